@@ -1,0 +1,48 @@
+// The rules that every design check follows, so that none passes a design it has not judged.
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kit {
+
+// Verdicts judge magnitudes: a reversed moment, shear or deflection counts by its size.
+[[nodiscard]] inline bool withinLimit(double effect, double limit) {
+  return std::abs(effect) <= limit;
+}
+
+// A check is refused when an input or a result is not finite, or when a length, thickness, section
+// value, factor or strength is negative.
+[[nodiscard]] bool allFinite(auto... values) { return (std::isfinite(values) && ...); }
+[[nodiscard]] bool noneNegative(auto... values) { return ((values >= 0) && ...); }
+
+[[nodiscard]] std::string withoutBlanks(std::string_view text);
+
+// An editable list of names counts as the text it shows: this is the position of the entry that
+// equals the text, blanks ignored. `name` picks the name out of a table row.
+template <typename Table, typename Name = std::identity>
+[[nodiscard]] std::optional<std::size_t> entryIndex(const Table& table, std::string_view text,
+                                                    Name name = {}) {
+  const std::string wanted = withoutBlanks(text);
+  for (std::size_t i = 0; i < std::size(table); ++i) {
+    if (withoutBlanks(std::invoke(name, table[i])) == wanted) return i;
+  }
+  return std::nullopt;
+}
+
+// The same for a table whose rows have a `name`: the row, or null.
+template <typename Table>
+[[nodiscard]] const typename Table::value_type* findEntry(const Table& table,
+                                                          std::string_view text) {
+  const auto index = entryIndex(table, text, &Table::value_type::name);
+  return index ? &table[*index] : nullptr;
+}
+
+// The n of a deflection limit written "L/n", "1/n" or "n"; nothing unless it is finite and above 0.
+[[nodiscard]] std::optional<double> deflectionLimit(std::string_view text);
+
+}  // namespace kit

@@ -1,0 +1,30 @@
+// How a text becomes a number and a number a text. The decimal point is "." in every locale.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kit {
+
+// The longest number that begins the text, with blanks, tabs and line feeds skipped wherever they
+// stand; 0 when there is none. Beyond the double range it is infinite, so a check can refuse it.
+[[nodiscard]] double Num_Read(std::string_view text);
+
+// The number that the whole text is, blanks around it aside.
+[[nodiscard]] std::optional<double> Num_ReadStrict(std::string_view text);
+
+// What stands in place of a value that is not finite.
+inline constexpr std::string_view kNoNumber = "--";
+
+// 15 significant digits (7 of a float), ties away from zero, no trailing zeros: "0.5", "1E-05".
+[[nodiscard]] std::string Num_Text(double value);
+[[nodiscard]] std::string Num_Text(float value);
+[[nodiscard]] std::string Num_Text(int value);
+
+// As Num_Text, with a blank in place of a plus sign and no zero before the point: " .5", "-.25".
+[[nodiscard]] std::string Num_SignText(double value);
+[[nodiscard]] std::string Num_SignText(float value);
+[[nodiscard]] std::string Num_SignText(int value);
+
+}  // namespace kit

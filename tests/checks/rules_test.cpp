@@ -1,0 +1,28 @@
+#include "checks/rules.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace kit {
+namespace {
+
+TEST(Rules, AListOfNamesMatchesWholeEntriesWithBlanksIgnored) {
+  constexpr std::array<std::string_view, 2> kSizes{" M16", " M20"};
+  EXPECT_EQ(entryIndex(kSizes, "M 20 "), 1);
+  for (const char* text : {"", "M2", "m20", "M200"}) {
+    EXPECT_EQ(entryIndex(kSizes, text), std::nullopt) << text;
+  }
+}
+
+TEST(Rules, ADeflectionLimitIsNeverGuessed) {
+  for (const char* text : {"L/250", "l/250", "1/250", "1/ 250", "250"}) {
+    EXPECT_EQ(deflectionLimit(text), 250) << text;
+  }
+  for (const char* text : {"", "L/", "0", "1/-250", "2/500", "1／250", "1:250", "L/1E999"}) {
+    EXPECT_EQ(deflectionLimit(text), std::nullopt) << text;
+  }
+}
+
+}  // namespace
+}  // namespace kit

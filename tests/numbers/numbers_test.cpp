@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <utility>
+
+#include "numbers/number_text.h"
+#include "numbers/rounding.h"
+
+namespace kit {
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+TEST(NumberText, ReadsTheLongestNumberThatBeginsTheText) {
+  const std::pair<std::string, double> cases[] = {{"", 0},
+                                                  {" 12.5kN", 12.5},
+                                                  {"1 \t2\n", 12},
+                                                  {"-.5", -0.5},
+                                                  {"+5.", 5},
+                                                  {"1.2.3", 1.2},
+                                                  {"3e2", 300},
+                                                  {"3E-2x", 0.03},
+                                                  {"3e", 3},
+                                                  {"3e+", 3},
+                                                  {"1,5", 1},
+                                                  {"L/250", 0},
+                                                  {"--1", 0},
+                                                  {".e5", 0},
+                                                  {"inf", 0},
+                                                  {"nan", 0},
+                                                  {"0x10", 0},
+                                                  {"１２", 0},
+                                                  {"1E-320", 1E-320},
+                                                  {"1E-999", 0},
+                                                  {"0E999", 0},
+                                                  {"1E999", kInfinity},
+                                                  {"-1E99999999999999999999", -kInfinity},
+                                                  {std::string(400, '9'), kInfinity},
+                                                  {"." + std::string(400, '0') + "1", 0}};
+  for (const auto& [text, number] : cases) EXPECT_EQ(Num_Read(text), number) << text;
+}
+
+TEST(NumberText, StrictReadingTakesOnlyAWholeNumberText) {
+  EXPECT_EQ(Num_ReadStrict(" 1"), 1);
+  EXPECT_EQ(Num_ReadStrict("-2.5e1  "), -25);
+  for (const char* text : {"", "  ", "1a", "1 2", "1e", ".", "-"}) {
+    EXPECT_EQ(Num_ReadStrict(text), std::nullopt) << text;
+  }
+}
+
+TEST(NumberText, ShowsFifteenDigitsWithTiesAwayFromZero) {
+  const std::pair<double, const char*> cases[] = {
+      {-0.0, "0"},
+      {0.1 + 0.2, "0.3"},
+      {2.0 / 3, "0.666666666666667"},
+      {-2.5, "-2.5"},
+      {1200, "1200"},
+      {0.0001, "0.0001"},
+      {0.00001, "1E-05"},
+      {123456789012345, "123456789012345"},
+      {1.5E200, "1.5E+200"},
+      {100000000000000.5, "100000000000001"},  // an exact tie
+      {999999999999999.9, "1E+15"},            // the carry changes the form
+      {250.3F, "250.300003051758"},
+      {kInfinity, "--"}};
+  for (const auto& [number, text] : cases) EXPECT_EQ(Num_Text(number), text);
+}
+
+TEST(NumberText, ShowsSevenDigitsOfASingle) {
+  EXPECT_EQ(Num_Text(250.3F), "250.3");
+  EXPECT_EQ(Num_Text(1000000.5F), "1000001");
+  EXPECT_EQ(Num_Text(1E8F), "1E+08");
+}
+
+TEST(NumberText, SignPositionReplacesTheLeadingZero) {
+  const std::pair<double, const char*> cases[] = {
+      {12, " 12"}, {-0.0, " 0"}, {0.5, " .5"}, {-0.25, "-.25"}, {10.5, " 10.5"}, {1E-5, " 1E-05"}};
+  for (const auto& [number, text] : cases) EXPECT_EQ(Num_SignText(number), text);
+  EXPECT_EQ(Num_SignText(-3), "-3");
+}
+
+TEST(Rounding, EachIdiomCutsItsOwnWay) {
+  const struct {
+    double (*idiom)(double);
+    double x;
+    double expected;
+  } cases[] = {{Trunc_1, -1.26, -1.2},   {Trunc_2, -1.239, -1.23}, {Trunc_3, -0.0016, -0.001},
+               {Floor_2, -1.231, -1.24}, {Round_1, 0.25, 0.3},     {Round_1, -0.26, -0.3},
+               {Round_2, 1.005, 1},      {Round_2, 2.675, 2.68},   {Round_2, -1, -1},
+               {Round_2, -1.234, -1.23}, {Round_2, -0.004, 0},     {Round_3, -1.2346, -1.235}};
+  for (const auto& [idiom, x, expected] : cases) EXPECT_EQ(idiom(x), expected) << x;
+}
+
+TEST(Rounding, WholeNumbersTakeHalvesToEvenAndNeverOverflow) {
+  EXPECT_EQ(Num_Whole(2.5), 2);
+  EXPECT_EQ(Num_Whole(3.5), 4);
+  EXPECT_EQ(Num_Whole(-2.5), -2);
+  EXPECT_EQ(Num_Whole(1E300), std::numeric_limits<int>::max());
+}
+
+TEST(Rounding, OnlyTheNonPositiveGuardReplacesANegativeDivisor) {
+  EXPECT_EQ(Zero_Guard(0.0F, Eps4), 0.0001F);
+  EXPECT_EQ(Zero_Guard(-1.0, Eps4), -1);
+  EXPECT_EQ(NonPos_Guard(-1.0, Eps5), 0.00001);
+  EXPECT_EQ(NonPos_Guard(1E-12, Eps5), 1E-12);
+}
+
+}  // namespace
+}  // namespace kit
