@@ -1,0 +1,39 @@
+// The framing of project records and calculation reports; see docs/file-formats.md.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kit {
+
+inline constexpr char kFieldEndMark = '\x01';
+
+using RecordFields = std::vector<std::string>;
+
+// Indices 0 to the tool's bound. Slot k holds field k, counted from 1; the others are empty.
+using RecordSlots = std::vector<std::string>;
+
+// A field end mark inside a field is dropped: it would shift every later field.
+[[nodiscard]] std::string Record_Join(const RecordFields& fields);
+
+// Nothing when the text has more fields than there are slots.
+[[nodiscard]] std::optional<RecordSlots> Record_Split(std::string_view text, std::size_t bound);
+
+// A choice of two, stored as " 0" or " 1". Any other number than 0 reads as set.
+[[nodiscard]] std::string flagField(bool set);
+[[nodiscard]] std::optional<bool> readFlag(std::string_view field);
+
+// Joined by carriage returns, as the lines of reports and messages are.
+[[nodiscard]] std::string joinLines(const std::vector<std::string>& lines);
+
+[[nodiscard]] std::string blanks(std::size_t count);
+[[nodiscard]] std::string repeated(std::string_view piece, std::size_t count);
+
+// A report's last line: the title between two rules of `count` characters.
+[[nodiscard]] std::string reportFooter(std::string_view rule, std::size_t count,
+                                       std::string_view title);
+
+}  // namespace kit

@@ -1,0 +1,99 @@
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+
+#include <algorithm>
+
+#include "platform/text.h"
+
+namespace kit {
+namespace {
+
+QMessageBox::Icon qtIcon(Icon icon) {
+  switch (icon) {
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::Exclamation: return QMessageBox::Warning;
+    case Icon::Critical: return QMessageBox::Critical;
+    case Icon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+class MessageBox : public QMessageBox {
+ public:
+  MessageBox(QWidget& owner, const Message& message, StandardButtons buttons)
+      : QMessageBox(&owner) {
+    setWindowTitle(message.title.empty() ? QApplication::applicationName() : qt(message.title));
+    setIcon(qtIcon(message.icon));
+    setTextFormat(Qt::PlainText);
+    setText(qtLines(message.text));
+    setStandardButtons(buttons);
+    if (isQuestion()) setWindowFlag(Qt::WindowCloseButtonHint, false);
+
+    // The lines of a verdict are aligned in columns, and Qt would wrap them at 500 pixels.
+    if (auto* label = findChild<QLabel*>("qt_msgbox_label")) {
+      const int needed = label->fontMetrics().size(0, text()).width() + 12;
+      label->setMinimumWidth(std::min(needed, screen()->availableSize().width() * 3 / 5));
+    }
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!isQuestion() || event->key() != Qt::Key_Escape) QMessageBox::keyPressEvent(event);
+  }
+
+  void closeEvent(QCloseEvent* event) override {
+    if (isQuestion() && clickedButton() == nullptr) {
+      event->ignore();
+    } else {
+      QMessageBox::closeEvent(event);
+    }
+  }
+
+ private:
+  [[nodiscard]] bool isQuestion() const { return standardButtons().testFlag(Yes); }
+};
+
+std::optional<std::string> chooseFile(QWidget& owner, const FileKind& kind,
+                                      QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(&owner);
+  dialog.setObjectName("CommonDialog1");
+  dialog.setAcceptMode(mode);
+  dialog.setNameFilter(qt(kind.filter));
+  if (mode == QFileDialog::AcceptSave) {
+    dialog.setDefaultSuffix(qt(kind.extension));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  } else {
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return QDir::toNativeSeparators(dialog.selectedFiles().front()).toStdString();
+}
+
+}  // namespace
+
+void showMessage(QWidget& owner, const Message& message) {
+  MessageBox(owner, message, QMessageBox::Ok).exec();
+}
+
+bool ask(QWidget& owner, const Message& question, Answer preset) {
+  MessageBox box(owner, question, QMessageBox::Yes | QMessageBox::No);
+  box.setDefaultButton(preset == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<std::string> chooseFileToSave(QWidget& owner, const FileKind& kind) {
+  return chooseFile(owner, kind, QFileDialog::AcceptSave);
+}
+
+std::optional<std::string> chooseFileToOpen(QWidget& owner, const FileKind& kind) {
+  return chooseFile(owner, kind, QFileDialog::AcceptOpen);
+}
+
+}  // namespace kit

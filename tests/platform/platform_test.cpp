@@ -1,0 +1,163 @@
+#include <QApplication>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include "documents/formats.h"
+#include "platform/controls.h"
+#include "platform/files.h"
+#include "platform/labels.h"
+#include "platform/placement.h"
+#include "platform/printing.h"
+#include "support/window_test.h"
+
+namespace kit {
+namespace {
+
+// Notes each of its events.
+struct Form : Window {
+  Form() : Window({"Form", "窗口", 3000, 3000}) {
+    int top = 0;
+    for (QWidget* control : std::initializer_list<QWidget*>{&name, &span, &size, &go, &leave}) {
+      place(*this, *control, {0, top += 400, 1500});
+    }
+    span.selectAllOnFocus();
+    size.setEntries({"M16", "M20"});
+    size.onChange([this] { events.emplace_back("change"); });
+    size.onChoose([this] { events.emplace_back("choose"); });
+    go.onClick([this] { events.emplace_back("go"); });
+    leave.onClick([this] { close(); });
+    setDefaultButton(go);
+    setCancelButton(leave);
+  }
+
+  Texts takeEvents() { return std::exchange(events, {}); }
+
+  Texts events;
+  TextBox name{"Name", "LL1"};
+  TextBox span{"Span", "6.5"};
+  ComboBox size{"Size", "M20"};
+  Button go{"Go", "计算&C"};
+  Button leave{"Leave", "退出&E"};
+};
+
+using Platform = WindowTest;
+
+TEST_F(Platform, AWindowExistsOnceAndStartsAfreshAfterClosing) {
+  open<Form>().span.setValue("9");
+  EXPECT_EQ(open<Form>().span.value(), "9");
+  window().close();
+  EXPECT_EQ(existingWindow<Form>(), nullptr);
+  EXPECT_EQ(open<Form>().span.value(), "6.5");
+}
+
+TEST_F(Platform, EnterAndEscapePressTheirButtonsWhileEnabled) {
+  Form& form = open<Form>();
+  for (const char* from : {"Span", "Size"}) {
+    focus(from);
+    press(Qt::Key_Return);
+    EXPECT_EQ(form.takeEvents(), Texts{"go"}) << from;
+  }
+  form.go.setEnabled(false);
+  press(Qt::Key_Enter);
+  EXPECT_EQ(form.takeEvents(), Texts{});
+  press(Qt::Key_Escape);
+  EXPECT_EQ(shownWindow("Form"), nullptr);
+}
+
+TEST_F(Platform, SelectAllSurvivesOnlyTheClickThatBringsTheFocus) {
+  Form& form = open<Form>();
+  click("Span");
+  EXPECT_EQ(form.span.selectedText(), "6.5");
+  click("Span");
+  EXPECT_FALSE(form.span.hasSelectedText());
+  focus("Name");
+  EXPECT_FALSE(form.name.hasSelectedText());
+}
+
+TEST_F(Platform, AMessageOnLeavingABoxComesOnceAndNotForOtherWindows) {
+  Form& form = open<Form>();
+  form.span.onLeave([&form] { showMessage(form, notice("left")); });
+  focus("Span");
+  showMessage(form, {"untitled"});
+  EXPECT_EQ(messages(), (Messages{{"untitled", Icon::None, "Brakon"}}));
+  press(Qt::Key_Tab);
+  EXPECT_EQ(messages(), Messages{notice("left")});
+  focus("Span");
+  form.close();
+  QApplication::processEvents();
+  EXPECT_EQ(messages(), Messages{});
+}
+
+TEST_F(Platform, OnlyChoosingAnEntryCountsAsAChoice) {
+  Form& form = open<Form>();
+  focus("Size");
+  type("Size", "M16");
+  press(Qt::Key_Tab);
+  form.size.setValue("M99");
+  form.size.setValue("M99");
+  EXPECT_EQ(form.takeEvents(), (Texts{"change", "change"}));
+  choose("Size", "M16");
+  EXPECT_EQ(std::ranges::count(form.takeEvents(), "choose"), 1);
+  choose("Size", "M16");
+  EXPECT_EQ(form.takeEvents(), Texts{"choose"});
+
+  form.size.setLocked(true);
+  QTest::keyClick(&form.size, Qt::Key_Down);
+  EXPECT_EQ(form.size.value(), "M16");
+}
+
+TEST_F(Platform, QtsOwnButtonsAreInChinese) {
+  const QMessageBox box(QMessageBox::NoIcon, "", "", QMessageBox::Yes);
+  EXPECT_TRUE(box.button(QMessageBox::Yes)->text().startsWith("是"));
+}
+
+TEST_F(Platform, BlanksLineUpWithChineseAndIndentWrappedLines) {
+  EXPECT_EQ(Label("", "弯矩M：").sizeHint(), Label("", "       ").sizeHint());
+  const Paragraph clause("", "1 端板连接     设计，应按。");
+  EXPECT_EQ(clause.lines(66), (QStringList{"1 端板连接 ", "    设计，", "应按。"}));
+}
+
+TEST_F(Platform, PrintsTheWindowAsOnePageWithItsImage) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFileName(qt(path("window.pdf")));
+  ASSERT_TRUE(printImage(open<Form>(), printer));
+  EXPECT_THAT(fileBytes("window.pdf"), testing::HasSubstr("/Count 1"));
+  EXPECT_THAT(fileBytes("window.pdf"), testing::HasSubstr("/Width 600"));
+
+  printer.setOutputFileName(qt(path("no folder/window.pdf")));
+  EXPECT_FALSE(printImage(window(), printer));
+}
+
+TEST_F(Platform, TextsAreCodePage936WithGb18030ForTheRest) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"工程1σ", "\xB9\xA4\xB3\xCC\x31\xA6\xD2"},
+      {"€個", "\x80\x82\x80"},
+      {repeated("\u0080", 99), repeated("\x81\x30\x81\x30", 99)},
+      {"\U00020000", "\x95\x32\x82\x36"}};
+  for (const auto& [text, bytes] : cases) {
+    EXPECT_EQ(toCodePage(text), bytes);
+    EXPECT_EQ(fromCodePage(bytes), text);
+  }
+}
+
+TEST_F(Platform, AWriteThatRunsOutOfRoomLeavesTheOldFile) {
+  const std::string file = writeBytes("design.brk", "old");
+  rlimit before{};
+  getrlimit(RLIMIT_FSIZE, &before);
+  const rlimit full{8, before.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  const bool written = replaceFile(file, "more than eight bytes");
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, handler);
+
+  EXPECT_FALSE(written);
+  EXPECT_EQ(fileBytes("design.brk"), "old");
+}
+
+}  // namespace
+}  // namespace kit

@@ -1,0 +1,106 @@
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include "support/window_test.h"
+
+namespace kit {
+namespace {
+
+const Texts kHostileTexts{"",
+                          "abc",
+                          "0",
+                          "-1",
+                          "1E39",
+                          "1E308",
+                          "1E999",
+                          "1E-320",
+                          "１２３",
+                          "\x01",
+                          std::string(400, '9')};
+
+Texts contentsOf(const QWidget& window) {
+  Texts contents;
+  for (const QLineEdit* box : window.findChildren<QLineEdit*>()) {
+    contents.push_back(box->text().toStdString());
+  }
+  return contents;
+}
+
+}  // namespace
+
+void WindowTest::expectOnlyNumbersOnShow() {
+  static const QRegularExpression kNotANumber("(?<![a-z])(nan|inf)",
+                                              QRegularExpression::CaseInsensitiveOption);
+  QStringList shown;
+  for (const QLabel* label : window().findChildren<QLabel*>()) shown << label->text();
+  for (const std::string& content : contentsOf(window())) shown << qt(content);
+  for (const Message& message : messages()) {
+    shown << qt(message.text);
+    // Number text shows what is not finite as two hyphens, and a verdict must not rest on that.
+    EXPECT_THAT(message.text, testing::Not(testing::HasSubstr("--")));
+  }
+  for (const QString& text : shown) EXPECT_FALSE(text.contains(kNotANumber)) << text.toStdString();
+}
+
+void WindowTest::tryHostileTexts(std::initializer_list<std::string_view> buttons) {
+  int tried = 0;
+  for (QLineEdit* box : window().findChildren<QLineEdit*>()) {
+    if (!box->isVisible() || !box->isEnabled() || box->isReadOnly()) continue;
+    const QString name =
+        box->objectName().isEmpty() ? box->parent()->objectName() : box->objectName();
+    const QString before = box->text();
+    for (const std::string& text : kHostileTexts) {
+      SCOPED_TRACE(name.toStdString() + " holds \"" + text.substr(0, 10) + '"');
+      use(window());
+      box->setFocus(Qt::TabFocusReason);
+      box->setText(qt(text));
+      press(Qt::Key_Tab);
+      for (const std::string_view button : buttons) click(button);
+      expectOnlyNumbersOnShow();
+      ++tried;
+    }
+    box->setText(before);
+  }
+  EXPECT_GT(tried, 0);
+}
+
+void WindowTest::tryDamagedRecords(std::string_view saveButton, std::string_view openButton,
+                                   std::string_view checkButton) {
+  pickFile(path("good.brk"));
+  click(saveButton);
+  const std::string good = fileBytes("good.brk");
+  ASSERT_TRUE(good.ends_with("\x01\x01"));
+
+  const Message mismatch{"打开的文件与本子程序不匹配！", Icon::Exclamation, "文件打开错误"};
+  const auto opens = [&](const std::string& bytes) {
+    const Texts before = contentsOf(window());
+    pickFile(writeBytes("damaged.brk", bytes));
+    click(openButton);
+    const bool refused = testing::Value(messages(), testing::Contains(mismatch));
+    EXPECT_TRUE(!refused || contentsOf(window()) == before) << "half opened";
+    return !refused;
+  };
+
+  for (const std::string& foreign :
+       {std::string(), good.substr(0, good.size() / 2), "\x01" + good,
+        good + std::string(50, '\x01'), good + std::string(1 << 21, 'x'),
+        std::string("\xFF\x81\x00\x01\x80", 5)}) {
+    EXPECT_FALSE(opens(foreign)) << foreign.substr(0, 40);
+  }
+
+  // Each field in turn, with one of the hostile texts in its place.
+  std::size_t turn = 0;
+  for (std::size_t start = 0; start < good.size(); start = good.find('\x01', start) + 1) {
+    const std::string& text = kHostileTexts[turn++ % kHostileTexts.size()];
+    SCOPED_TRACE("field " + std::to_string(turn));
+    if (opens(good.substr(0, start) + text + good.substr(good.find('\x01', start)))) {
+      click(checkButton);
+      expectOnlyNumbersOnShow();
+    }
+  }
+  EXPECT_TRUE(opens(good));
+}
+
+}  // namespace kit

@@ -1,0 +1,105 @@
+// Tests drive a window as a user does: controls are found by name, and the real message boxes and
+// file dialogs open and are answered.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <deque>
+#include <initializer_list>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "platform/text.h"
+#include "platform/window.h"
+
+namespace kit {
+
+void PrintTo(const Message& message, std::ostream* out);
+
+using Texts = std::vector<std::string>;
+using Messages = std::vector<Message>;
+
+class WindowTest : public testing::Test, private QObject {
+ protected:
+  WindowTest();
+  ~WindowTest() override;
+
+  // Shows the window and makes it the one that names are looked up in.
+  template <typename W>
+  W& open() {
+    W& shown = showWindow<W>();
+    use(shown);
+    return shown;
+  }
+  void use(QWidget& window);
+  [[nodiscard]] QWidget& window() const { return *window_; }
+  // The visible window of that name, or null.
+  [[nodiscard]] static QWidget* shownWindow(std::string_view name);
+
+  template <typename Control = QWidget>
+  [[nodiscard]] Control& control(std::string_view name) const {
+    auto* found = dynamic_cast<Control*>(window().findChild<QWidget*>(qt(name)));
+    if (found == nullptr) throw std::runtime_error("no such control: " + std::string(name));
+    return *found;
+  }
+
+  // Of a label, text box, list, button or frame.
+  [[nodiscard]] std::string text(std::string_view name) const;
+  [[nodiscard]] Texts texts(std::initializer_list<std::string_view> names) const;
+  [[nodiscard]] QColor textColour(std::string_view name) const;
+  [[nodiscard]] std::string pictureIn(std::string_view name) const;
+  [[nodiscard]] std::string focused() const;
+
+  void type(std::string_view name, std::string_view text);     // over a box's or a list's text
+  void choose(std::string_view name, std::string_view entry);  // from a drop-down list
+  void click(std::string_view name);
+  void focus(std::string_view name);
+  void press(Qt::Key key);
+  static void moveMouse(QWidget& over, QPoint at);
+
+  // The boxes shown since the last call.
+  [[nodiscard]] Messages messages();
+  // For the next question and the next file dialog; else they get their default and are cancelled.
+  void answer(Answer answer) { answers_.push_back(answer); }
+  void pickFile(const std::string& path) { files_.push_back(path); }
+
+  // Files in a folder of this test's own. Texts are stored in the code page, bytes as they are.
+  [[nodiscard]] std::string path(std::string_view name) const;
+  [[nodiscard]] std::string fileBytes(std::string_view name) const;
+  [[nodiscard]] std::string fileText(std::string_view name) const;
+  [[nodiscard]] Texts reportLines(std::string_view name) const;
+  std::string writeBytes(std::string_view name, std::string_view bytes);
+  std::string writeText(std::string_view name, std::string_view text);
+
+  // Nothing on show is clipped, overlaps or sticks out. With KIT_SNAPSHOTS set to a folder, a
+  // picture of the window is also saved there as `snapshot`.png.
+  void expectTidy(std::string_view snapshot) const;
+
+  // Puts each hostile text into each input that the user can edit now, leaves it and clicks the
+  // buttons: no nan or inf may come on show.
+  void tryHostileTexts(std::initializer_list<std::string_view> buttons);
+
+  // Opens damaged copies of a good record: each changes nothing, or opens and can be checked.
+  void tryDamagedRecords(std::string_view saveButton, std::string_view openButton,
+                         std::string_view checkButton);
+
+ private:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void expectOnlyNumbersOnShow();
+
+  QPointer<QWidget> window_;
+  Messages messages_;
+  std::deque<Answer> answers_;
+  std::deque<std::string> files_;
+  QTemporaryDir folder_;
+};
+
+}  // namespace kit
