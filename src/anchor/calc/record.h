@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+#include "anchor/calc/inputs.h"
+#include "documents/formats.h"
+
+namespace kit::anchor {
+
+inline constexpr std::size_t kRecordBound = 15;
+
+struct Record {
+  Names names;
+  Inputs inputs;
+};
+
+// Nothing when the record could never be opened again.
+[[nodiscard]] std::optional<RecordFields> recordFields(const Record& record);
+
+// The record has no tool tag; it is known by its bolt count and steel grade.
+[[nodiscard]] std::optional<Record> parseRecord(const RecordSlots& slots);
+
+}  // namespace kit::anchor

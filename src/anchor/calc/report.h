@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "anchor/calc/check.h"
+
+namespace kit::anchor {
+
+[[nodiscard]] std::string reportText(const Names& names, const std::string& dateTime,
+                                     const Inputs& inputs, const BoltCheck& bolts,
+                                     const ConcreteCheck& concrete);
+
+}  // namespace kit::anchor
