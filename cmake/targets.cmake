@@ -24,3 +24,14 @@ function(kit_test name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES TIMEOUT 600)
 endfunction()
+
+# kit_probe(<name> <source>)
+# A Qt plug-in that watches a program from inside, so that the very programs we deliver can be
+# tested and measured. Loaded with QT_PLUGIN_PATH=<this build folder> QT_QPA_GENERIC_PLUGINS=<name>.
+function(kit_probe name source)
+  add_library(${name} MODULE ${source})
+  target_link_libraries(${name} PRIVATE Qt6::Widgets)
+  file(CONFIGURE OUTPUT probe.json CONTENT "{\"Keys\": [\"${name}\"]}\n")
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON LIBRARY_OUTPUT_DIRECTORY generic)
+endfunction()
