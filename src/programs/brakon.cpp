@@ -1,4 +1,5 @@
 #include "anchor/ui/window.h"
+#include "beam/ui/window.h"
 #include "platform/application.h"
 #include "shell/launcher.h"
 
@@ -6,6 +7,7 @@ int main(int argc, char** argv) {
   using namespace kit;
   const Application application(argc, argv, "Brakon");
   showLauncher({
+      .beam = showWindow<beam::beam_Form1>,
       .anchor = showWindow<anchor::Anchor_Main>,
   });
   return Application::exec();

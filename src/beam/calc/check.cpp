@@ -1,0 +1,100 @@
+#include "beam/calc/check.h"
+
+#include <cmath>
+
+#include "checks/rules.h"
+#include "documents/formats.h"
+#include "numbers/number_text.h"
+#include "numbers/rounding.h"
+
+namespace kit::beam {
+namespace {
+
+constexpr double SteelModulus = 206;  // kN/mm2
+
+bool canBeChecked(const Inputs& in) {
+  const Section& s = in.section;
+  return in.limit && noneNegative(in.l, in.b, in.gammaG, in.gammaQ, s.H, s.B, s.tw, s.tf) &&
+         allFinite(in.l, in.b, in.g, in.q, in.gammaG, in.gammaQ, s.H, s.B, s.tw, s.tf);
+}
+
+bool isFinite(const Check& c) {
+  const auto& [I, W, S, G] = c.properties;
+  return allFinite(I, W, S, G, c.qk, c.qd, c.qkl, c.qdl, c.M, c.V, c.sigma, c.tau, c.f, c.ratio);
+}
+
+Verdict judge(double demand, double capacity) {
+  if (!withinLimit(demand, capacity)) return Verdict::Beyond;
+  return std::abs(demand) == capacity ? Verdict::AtLimit : Verdict::Within;
+}
+
+Check workOut(const Inputs& in) {
+  Check c{.inputs = in};
+  Section& section = c.inputs.section;
+  section.H = Zero_Guard(section.H, Eps4);
+  section.tf = Zero_Guard(section.tf, Eps4);
+  c.properties = propertiesOf(section);
+  auto& [I, W, S, G] = c.properties;
+
+  c.qk = in.g + in.q;
+  c.qd = in.gammaG * in.g + in.gammaQ * in.q;
+  c.qkl = Trunc_2(in.b * c.qk);
+  c.qdl = Trunc_2(in.b * c.qd);
+  const double designLoad = c.qdl + in.gammaG * G;  // kN/m
+  c.M = Trunc_2(0.125 * designLoad * std::pow(in.l, 2));
+  c.V = static_cast<float>(Trunc_2(static_cast<float>(0.5 * designLoad * in.l)));
+
+  W = Zero_Guard(W, Eps4);
+  I = Zero_Guard(I, Eps4);
+  section.tw = Zero_Guard(section.tw, Eps4);
+  c.sigma = Trunc_2(1000 * c.M / (plasticFactor(section) * W));
+  c.tau = Trunc_2(100.0 * (S * c.V) / (I * section.tw));
+  c.f = Zero_Guard(
+      Trunc_2(5.0 / 384 * (c.qkl + G) * std::pow(in.l, 4) * 100000 / (SteelModulus * I)), Eps4);
+  c.ratio = Trunc_1(1000 * in.l / c.f);
+
+  c.bending = judge(c.sigma, section.grade().sigmaK);
+  c.shear = judge(c.tau, section.grade().vk);
+  c.deflection = judge(*in.limit, std::abs(c.ratio));
+  return c;
+}
+
+}  // namespace
+
+std::optional<Check> checkBeam(const Inputs& inputs) {
+  if (!canBeChecked(inputs)) return std::nullopt;
+  const Check check = workOut(inputs);
+  if (!isFinite(check)) return std::nullopt;
+
+  // Flanges that overlap make no section, yet the formulas may find it strong. A height of 0 is
+  // worked through like any other zero, but it can only fail.
+  const Section& section = check.inputs.section;
+  const bool flangesOverlap = section.H < 2 * section.tf;
+  if (flangesOverlap && (inputs.section.H != 0 || check.passes())) return std::nullopt;
+  return check;
+}
+
+std::string verdictWord(Verdict verdict) { return passes(verdict) ? " ok! " : " false! "; }
+
+std::vector<std::string> messageLines(const Check& check) {
+  const auto line = [&check](const std::string& effect, Verdict verdict, const std::string& limit) {
+    const bool equal = verdict == Verdict::AtLimit && check.passes();
+    const char* sign = !passes(verdict) ? " > " : equal ? " = " : " < ";
+    return effect + sign + limit + verdictWord(verdict);
+  };
+  const Grade& grade = check.inputs.section.grade();
+  return {
+      line("弯曲正应力    σ= " + Num_SignText(check.sigma) + "N/mm2", check.bending,
+           " 抗弯设计值 σk :" + Num_SignText(grade.sigmaK) + "N/mm2"),
+      line("支座最大剪应力 v= " + Num_SignText(check.tau) + "N/mm2", check.shear,
+           " 抗剪设计值 vk : " + Num_SignText(grade.vk) + "N/mm2"),
+      line("跨中挠度相对值 1/［］= 1/" + Num_SignText(check.ratio), check.deflection,
+           " 挠度控制值 1/［］:1/" + Num_SignText(*check.inputs.limit)),
+  };
+}
+
+Message messageOf(const Check& check) {
+  return {joinLines(messageLines(check)), verdictIcon(check.passes()), "校核结果"};
+}
+
+}  // namespace kit::beam

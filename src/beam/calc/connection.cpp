@@ -1,0 +1,53 @@
+#include "beam/calc/connection.h"
+
+#include <cmath>
+
+#include "checks/rules.h"
+#include "documents/formats.h"
+#include "numbers/number_text.h"
+#include "numbers/rounding.h"
+
+namespace kit::beam {
+namespace {
+
+constexpr double kMostBolts = 32767;
+
+// N/mm2. A thicker plate is the weaker.
+float shearStrength(bool q345, double t) {
+  if (q345) return t <= 16 ? 185 : t <= 25 ? 175 : 170;
+  return t <= 20 ? 125 : t <= 40 ? 115 : 110;
+}
+
+}  // namespace
+
+std::optional<int> boltCount(std::string_view text) {
+  const std::optional<double> count = Num_ReadStrict(text);
+  if (!count || std::abs(*count) > kMostBolts) return std::nullopt;
+  return Num_Whole(*count);
+}
+
+std::optional<ConnectionCheck> checkConnection(const Connection& connection) {
+  const auto& [V, n, boltSize, mu, t, L, q345] = connection;
+  const BoltSize* bolt = findEntry(kBoltSizes, boltSize);
+  if (bolt == nullptr || !noneNegative(mu, t, L) || !allFinite(V, mu, t, L)) return std::nullopt;
+
+  ConnectionCheck check{.Nvb = Trunc_1(mu * 0.9 * bolt->P), .fv = shearStrength(q345, t)};
+  const float netWidth = Zero_Guard(L, Eps4) - static_cast<float>(n) * bolt->d0;
+  if (netWidth > 0) {
+    check.tau = 1000 * V / (netWidth * Zero_Guard(t, Eps4));
+    if (!allFinite(*check.tau)) return std::nullopt;
+  }
+  check.boltsPass = withinLimit(V, n * check.Nvb);
+  check.platePasses = check.tau && withinLimit(*check.tau, check.fv);
+  return check;
+}
+
+Message messageOf(const ConnectionCheck& check) {
+  const bool passes = check.boltsPass && check.platePasses;
+  const std::string verdicts =
+      joinLines({check.boltsPass ? "螺栓抗剪满足要求！" : "螺栓抗剪不满足要求！",
+                 check.platePasses ? "连接板抗剪满足要求！" : "连接板抗剪不满足要求！"});
+  return {passes ? "螺栓、连接板抗剪均满足要求！" : verdicts, verdictIcon(passes), "验算结果"};
+}
+
+}  // namespace kit::beam

@@ -1,0 +1,57 @@
+// The end of a floor beam, held to a plate by one row of friction-type high-strength bolts.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "checks/message.h"
+
+namespace kit::beam {
+
+struct BoltSize {
+  std::string_view name;
+  float P;   // kN, pretension
+  float d0;  // mm, hole
+};
+
+inline constexpr std::array<BoltSize, 6> kBoltSizes{{
+    {"M16", 100, 18},
+    {"M20", 155, 22},
+    {"M22", 190, 24},
+    {"M24", 225, 26},
+    {"M27", 290, 29},
+    {"M30", 355, 32},
+}};
+
+struct Connection {
+  float V;  // kN, support shear of the beam
+  int n;    // bolts
+  std::string boltSize;
+  float mu;   // slip factor
+  double t;   // mm, thickness of the plate
+  float L;    // mm, its width along the bolt row
+  bool q345;  // else the plate is of Q235
+};
+
+struct ConnectionCheck {
+  double Nvb;                 // kN, slip resistance of one bolt
+  std::optional<double> tau;  // N/mm2, in the net section; nothing when the holes leave none
+  float fv;                   // N/mm2
+  bool boltsPass;
+  bool platePasses;
+};
+
+// mm, the first proposal for a beam of that height.
+[[nodiscard]] inline double plateWidthFor(double beamHeight) { return beamHeight - 60; }
+
+// Nothing when the text is no number, or one out of range.
+[[nodiscard]] std::optional<int> boltCount(std::string_view text);
+
+// Nothing when the check cannot be made.
+[[nodiscard]] std::optional<ConnectionCheck> checkConnection(const Connection& connection);
+
+[[nodiscard]] Message messageOf(const ConnectionCheck& check);
+
+}  // namespace kit::beam

@@ -1,0 +1,75 @@
+#include "beam/calc/section.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "numbers/number_text.h"
+#include "numbers/rounding.h"
+
+namespace kit::beam {
+namespace {
+
+constexpr double SteelWeightFactor = 0.00785;  // kN/m for each cm2
+
+// The ratios follow the typing, so they must bear a thickness that is not there yet.
+Section withThicknesses(Section section) {
+  section.tw = NonPos_Guard(section.tw, Eps4);
+  section.tf = NonPos_Guard(section.tf, Eps4);
+  return section;
+}
+
+}  // namespace
+
+Section sectionOf(const SectionTexts& texts) {
+  return {.H = Num_Read(texts.H),
+          .B = Num_Read(texts.B),
+          .tw = Num_Read(texts.tw),
+          .tf = static_cast<float>(Num_Read(texts.tf)),
+          .q345 = texts.q345};
+}
+
+Properties propertiesOf(const Section& section) {
+  const double H = section.H;
+  const double B = section.B;
+  const double tw = section.tw;
+  const double tf = section.tf;
+
+  const double inertia = tw * std::pow(H - 2 * tf, 3) / 12 + 2 * B * std::pow(tf, 3) / 12 +
+                         2 * B * tf * std::pow(H / 2 - tf / 2, 2);                      // mm4
+  const double firstMoment = B * tf * (H - tf) / 2 + tw / 2 * std::pow(H / 2 - tf, 2);  // mm3
+  const double I = Trunc_2(inertia / 10000);
+  const double A = Trunc_2((2 * B * tf + tw * (H - 2 * tf)) / 100);  // cm2
+  return {.I = I,
+          .W = Trunc_2(20 * I / H),
+          .S = static_cast<float>(Trunc_2(firstMoment / 1000)),
+          .G = Trunc_2(SteelWeightFactor * A)};
+}
+
+float flangeRatio(const Section& section) {
+  const Section s = withThicknesses(section);
+  const auto ratio = static_cast<float>(0.5 * (s.B - s.tw) / s.tf);
+  return std::max(static_cast<float>(Trunc_1(ratio)), 0.0F);
+}
+
+double webRatio(const Section& section) {
+  const Section s = withThicknesses(section);
+  return std::max(Trunc_1((s.H - 2 * s.tf) / s.tw), 0.0);
+}
+
+bool flangePasses(const Section& section) {
+  return flangeRatio(section) <= section.grade().flangeLimit;
+}
+
+std::string_view stiffenerAdvice(const Section& section) {
+  const double ratio = webRatio(section);
+  if (ratio <= section.grade().plainWebLimit) return "可不配加劲肋！";
+  if (ratio <= section.grade().stiffenedWebLimit) return "应配横加劲肋！";
+  return "配横纵加劲肋！";
+}
+
+float plasticFactor(const Section& section) {
+  const auto stocky = static_cast<float>(13 * std::sqrt(235.0 / section.grade().fy));
+  return stocky < flangeRatio(section) ? 1.0F : 1.05F;
+}
+
+}  // namespace kit::beam

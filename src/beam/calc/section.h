@@ -1,0 +1,67 @@
+// A welded H section with equal flanges: its steel, its properties and its slenderness.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kit::beam {
+
+struct Grade {
+  std::string_view name;
+  int sigmaK;  // N/mm2, design value in bending
+  float vk;    // N/mm2, design value in shear
+  float fy;    // N/mm2
+  float flangeLimit;
+  float plainWebLimit;
+  double stiffenedWebLimit;  // with transverse stiffeners
+};
+
+inline constexpr Grade kQ235{"Q235", 215, 125, 235, 15, 80, 170};
+inline constexpr Grade kQ345{"Q345", 315, 185, 345, 12.4F, 66.03F, 140.31};
+
+struct Section {
+  double H;   // mm
+  double B;   // mm
+  double tw;  // mm
+  float tf;   // mm
+  bool q345;  // else of Q235
+
+  [[nodiscard]] const Grade& grade() const { return q345 ? kQ345 : kQ235; }
+  bool operator==(const Section&) const = default;
+};
+
+// The section as it is typed.
+struct SectionTexts {
+  std::string H;
+  std::string B;
+  std::string tw;
+  std::string tf;
+  bool q345;
+};
+
+[[nodiscard]] Section sectionOf(const SectionTexts& texts);
+
+// Each is cut to two decimals.
+struct Properties {
+  double I;  // cm4
+  double W;  // cm3
+  float S;   // cm3, of the half section
+  double G;  // kN/m, self weight
+
+  [[nodiscard]] double kgPerMetre() const { return 100 * G; }
+};
+
+// The height must not be 0.
+[[nodiscard]] Properties propertiesOf(const Section& section);
+
+// Outstand to thickness, and clear depth to thickness; cut to one decimal.
+[[nodiscard]] float flangeRatio(const Section& section);
+[[nodiscard]] double webRatio(const Section& section);
+
+[[nodiscard]] bool flangePasses(const Section& section);
+[[nodiscard]] std::string_view stiffenerAdvice(const Section& section);
+
+// γx: only a stocky flange may yield in part.
+[[nodiscard]] float plasticFactor(const Section& section);
+
+}  // namespace kit::beam

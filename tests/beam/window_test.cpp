@@ -1,0 +1,231 @@
+#include "beam/ui/window.h"
+
+#include "support/window_test.h"
+
+namespace kit::beam {
+namespace {
+
+class BeamWindow : public WindowTest {
+ protected:
+  BeamWindow() { open<beam_Form1>(); }
+
+  Texts results() const {
+    return texts({"Label30", "Label31", "Label32", "Label33", "Label13", "Label15", "Label58",
+                  "Label17", "Label19", "Label21", "Label23", "Label25", "Label27", "Label29",
+                  "Label50", "Label51", "Label52"});
+  }
+
+  Texts slenderness() const { return texts({"Label62", "Label64", "Label63", "Label65"}); }
+
+  Message answerTo(std::string_view button) {
+    click(button);
+    const Messages shown = messages();
+    return shown.empty() ? Message{} : shown.back();
+  }
+
+  Texts report() {
+    pickFile(path("report.doc"));
+    click("Command4");
+    return reportLines("report.doc");
+  }
+};
+
+TEST_F(BeamWindow, ShowsPassFailureAndRefusal) {
+  press(Qt::Key_Return);
+  EXPECT_EQ(results(),
+            (Texts{"6262.43", "417.49", "235.69", "32", "5", "6.4", "15", "19.2", "88.12", "58.75",
+                   "201.01", "36.85", "20.03", "299.5", " ok! ", " ok! ", " ok! "}));
+  EXPECT_EQ(messages().at(0).icon, Icon::Exclamation);
+
+  type("Text1", "9");
+  click("Command1");
+  EXPECT_EQ(texts({"Label50", "Label51", "Label52"}), (Texts{" false! ", " ok! ", " false! "}));
+  for (const char* name : {"Label50", "Label23", "Label52", "Label27"}) {
+    EXPECT_EQ(textColour(name), colour::kRed) << name;
+  }
+  EXPECT_EQ(textColour("Label25"), colour::kBlue);
+  expectTidy("beam");
+
+  type("Combo3", "1/0");
+  EXPECT_EQ(answerTo("Command1"), badInput());
+  EXPECT_EQ(results(), Texts(17));
+}
+
+TEST_F(BeamWindow, TypedDeflectionLimitCounts) {
+  type("Combo3", "L/320");
+  EXPECT_THAT(answerTo("Command1").text, testing::EndsWith("1/ 320 false! "));
+  EXPECT_EQ(report().at(36), "     验算未通过！");
+}
+
+TEST_F(BeamWindow, SlendernessFollowsTheTypingAndTheGrade) {
+  EXPECT_EQ(slenderness(), (Texts{"9", "满足！", "47.3", "可不配加劲肋！"}));
+  type("Text5", "496");
+  type("Text6", "246");
+  EXPECT_EQ(slenderness(), (Texts{" 15", "满足！", " 80", "可不配加劲肋！"}));
+  click("Option2");
+  EXPECT_EQ(slenderness(), (Texts{" 15", "不满足！", " 80", "应配横加劲肋！"}));
+  EXPECT_EQ(textColour("Label64"), colour::kRed);
+  type("Text7", "");
+  type("Text8", "12.5");
+  EXPECT_EQ(slenderness(), (Texts{" 9.8", "满足！", " 4710000", "配横纵加劲肋！"}));
+  EXPECT_EQ(textColour("Label64"), colour::kBlack);
+  expectTidy("beam_unchecked");
+}
+
+TEST_F(BeamWindow, ReportSetsOutTheCheck) {
+  click("Command1");
+  type("Text9", "LL2");
+  Texts lines = report();
+  EXPECT_THAT(lines.at(2), testing::MatchesRegex("简支梁名称： LL2 {10}[-0-9]+ [:0-9]+"));
+  lines.erase(lines.begin() + 2);
+  const Texts expected{
+      "                    简支梁设计验算",
+      "---------------------------------------------------------------------",
+      "",
+      "一、简支梁几何条件：",
+      "          梁长               L： 6   M",
+      "          梁间距（受荷面宽） B： 3   M",
+      "",
+      "二、荷载参数及挠度控制：",
+      "          恒载标准值         g： 3   KN/M2",
+      "          活载标准值         q： 2   KN/M2",
+      "          恒载分项系数     γG： 1.2",
+      "          活载分项系数     γQ： 1.4",
+      "          挠度控制：             1/ 250",
+      "",
+      "三、截面选择（H型截面）：",
+      "          H 截面高*截面宽*腹板厚*翼缘厚：H 300* 150* 6* 8   mm",
+      "                                   材性：Q235",
+      "                          截面特性： Ix： 6262.43   cm4",
+      "                                     Wx： 417.49   cm3",
+      "                                     Sx： 235.69   cm3",
+      "                           (单位自重) G： 32   Kg/M",
+      "",
+      "四、验算结果：",
+      "          梁上荷载标准值：               qk=g+q= 5   KN/M2",
+      "          梁上荷载设计值：       qd=γG*g+γQ*q= 6.4   KN/M2",
+      "          单元长度荷载标准值：         qkl=qk*B= 15   KN/M",
+      "          单元长度荷载设计值：         qdl=qd*B= 19.2   KN/M",
+      "          跨中弯矩：  Mmax=1/8*(qdl+0.01*G)*L^2= 88.12   KN.M",
+      "          支座剪力：    Vmax=1/2*(qdl+0.01*G)*L= 58.75   KN",
+      "          弯曲正应力:σ=Mmax/(1.05*Wx)   支座最大剪应力:τ=Vmax*Sx/(I*tw)",
+      "          弯曲正应力    σ=  201.01N/mm2 <  抗弯设计值 σk : 215N/mm2 ok! ",
+      "          支座最大剪应力 v=  36.85N/mm2 <  抗剪设计值 vk :  125N/mm2 ok! ",
+      "          跨中挠度相对值 1/［］= 1/ 299.5 <  挠度控制值 1/［］:1/ 250 ok! ",
+      "          跨中挠度:f=5/384*(qkl*L^4)/(206E3*Ix)= 20.03 mm",
+      "",
+      "     验算通过！",
+      "-------------------------Brakon之简支梁设计-------------------------",
+  };
+  EXPECT_EQ(lines, expected);
+  EXPECT_EQ(text("Label54"), path("report.doc"));
+  expectTidy("beam_reported");
+}
+
+TEST_F(BeamWindow, ReportNeedsACurrentCheck) {
+  const Message guard = notice(" 次梁尚未进行验算！");
+  EXPECT_EQ(answerTo("Command4"), guard);
+  click("Command1");
+  click("Option2");
+  EXPECT_EQ(answerTo("Command4"), guard);
+}
+
+TEST_F(BeamWindow, RecordKeepsEveryTextAsTyped) {
+  pickFile(path("default.brk"));
+  click("Command6");
+  EXPECT_EQ(fileText("default.brk"),
+            "工程一之LL1\0016\0013\0013\0012\0011.2\0011.4\0011/250\001"
+            "300\001150\0016\0018\001 0\001SB\001\001");
+
+  const Texts typed{"LL2", "7.50",  "2.5", "4",   "3.5", "1.35",
+                    "1.5", "L/400", "400", "200", "8",   "12"};
+  std::string fields;
+  for (const std::string& field : typed) fields += field + '\1';
+  pickFile(writeText("no grade.brk", fields + "Q345\1SB\1\1"));
+  EXPECT_EQ(answerTo("Command7").title, "文件打开错误");
+  EXPECT_EQ(text("Text1"), "6");
+
+  pickFile(writeText("other.brk", fields + " 1\1SB\1\1"));
+  click("Command7");
+  EXPECT_EQ(texts({"Text9", "Text1", "Text2", "Text3", "Text4", "Combo1", "Combo2", "Combo3",
+                   "Text5", "Text6", "Text7", "Text8"}),
+            typed);
+  pickFile(path("again.brk"));
+  click("Command6");
+  EXPECT_EQ(fileBytes("again.brk"), fileBytes("other.brk"));
+}
+
+TEST_F(BeamWindow, ConnectionNeedsABeamCheck) {
+  EXPECT_EQ(answerTo("Command5"), (Message{"构件未进行验算！", Icon::Information, "注意！"}));
+  EXPECT_EQ(shownWindow("beam_Form2"), nullptr);
+}
+
+TEST_F(BeamWindow, SurvivesHostileTexts) { tryHostileTexts({"Command1"}); }
+
+TEST_F(BeamWindow, SurvivesDamagedRecords) {
+  tryDamagedRecords("Command6", "Command7", "Command1");
+}
+
+class ConnectionWindow : public BeamWindow {
+ protected:
+  ConnectionWindow() {
+    click("Command1");
+    openConnection();
+  }
+
+  void openConnection() {
+    use(theWindow<beam_Form1>());
+    click("Command5");
+    ASSERT_NE(shownWindow("beam_Form2"), nullptr);
+    use(*shownWindow("beam_Form2"));
+  }
+
+  const Message holds_{"螺栓、连接板抗剪均满足要求！", Icon::Exclamation, "验算结果"};
+  const Message slips_{"螺栓抗剪不满足要求！\r连接板抗剪满足要求！", Icon::Critical, "验算结果"};
+};
+
+TEST_F(ConnectionWindow, ChecksWhatIsOnShow) {
+  EXPECT_EQ(answerTo("Command1"), holds_);
+  expectTidy("beam_connection");
+  type("Combo1", "0.15");  // 3 × 20.9 kN against 58.75
+  EXPECT_EQ(answerTo("Command1"), holds_);
+  type("Combo2", "M 16");
+  EXPECT_EQ(answerTo("Command1"), slips_);
+
+  type("Combo2", "M20");
+  type("Text2", "2");  // τ = 168.8
+  EXPECT_EQ(answerTo("Command1").text, "螺栓抗剪满足要求！\r连接板抗剪不满足要求！");
+  click("Option2");
+  EXPECT_EQ(answerTo("Command1"), holds_);
+}
+
+TEST_F(ConnectionWindow, TakesTheLatestShearButKeepsItsPlate) {
+  use(theWindow<beam_Form1>());
+  type("Text3", "12");  // V = 156 kN against 146.4
+  type("Text5", "400");
+  click("Command1");
+  type("Text5", "500");
+  openConnection();
+  EXPECT_EQ(text("Text3"), " 240");
+  EXPECT_EQ(answerTo("Command1"), slips_);
+
+  press(Qt::Key_Escape);
+  openConnection();
+  EXPECT_EQ(text("Text3"), " 440");
+  theWindow<beam_Form1>().close();
+  EXPECT_EQ(answerTo("Command1"), slips_);
+}
+
+TEST_F(ConnectionWindow, CountOutOfRangeBlocksTheCheck) {
+  std::ignore = messages();
+  type("Text1", "40000");
+  press(Qt::Key_Return);
+  EXPECT_EQ(messages(), (Messages{{"数据超出界限！", Icon::Critical, "注意！"}}));
+  type("Text1", "1");
+  EXPECT_EQ(answerTo("Command1"), slips_);
+}
+
+TEST_F(ConnectionWindow, SurvivesHostileTexts) { tryHostileTexts({"Command1"}); }
+
+}  // namespace
+}  // namespace kit::beam
