@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QScreen>
 
 #include <algorithm>
@@ -25,6 +26,43 @@ QMessageBox::Icon qtIcon(Icon icon) {
   return QMessageBox::NoIcon;
 }
 
+// Qt's own signs are bitmaps, which blur on a fine screen.
+QPixmap signOf(Icon icon, double pixelRatio) {
+  QPixmap sign(QSize(32, 32) * pixelRatio);
+  sign.setDevicePixelRatio(pixelRatio);
+  sign.fill(Qt::transparent);
+  QPainter painter(&sign);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const auto drawWith = [&painter](const QColor& colour) {
+    painter.setPen(QPen(colour, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(colour);
+  };
+
+  if (icon == Icon::Exclamation) {
+    drawWith({0xF5, 0xB8, 0x1C});
+    painter.drawPolygon(QPolygonF({{16, 3}, {30, 28}, {2, 28}}));
+    drawWith(Qt::black);
+    painter.drawLine(16, 12, 16, 19);
+    painter.drawPoint(16, 24);
+    return sign;
+  }
+  drawWith(icon == Icon::Critical ? QColor(0xD0, 0x2B, 0x2B) : QColor(0x2F, 0x6F, 0xC0));
+  painter.drawEllipse(QRectF(2.5, 2.5, 27, 27));
+  drawWith(Qt::white);
+  if (icon == Icon::Critical) {
+    painter.drawLine(11, 11, 21, 21);
+    painter.drawLine(21, 11, 11, 21);
+  } else if (icon == Icon::Information) {
+    painter.drawPoint(16, 9);
+    painter.drawLine(16, 15, 16, 23);
+  } else {
+    painter.drawArc(QRectF(11.5, 8, 9, 9), 170 * 16, -260 * 16);
+    painter.drawLine(16, 17, 16, 19);
+    painter.drawPoint(16, 24);
+  }
+  return sign;
+}
+
 class MessageBox : public QMessageBox {
  public:
   MessageBox(QWidget& owner, const Message& message, StandardButtons buttons)
@@ -35,6 +73,12 @@ class MessageBox : public QMessageBox {
     setText(qtLines(message.text));
     setStandardButtons(buttons);
     if (isQuestion()) setWindowFlag(Qt::WindowCloseButtonHint, false);
+
+    // Through the label: setIconPixmap() would make the box forget which kind it is.
+    auto* sign = findChild<QLabel*>("qt_msgboxex_icon_label");
+    if (sign != nullptr && message.icon != Icon::None) {
+      sign->setPixmap(signOf(message.icon, owner.devicePixelRatioF()));
+    }
 
     // The lines of a verdict are aligned in columns, and Qt would wrap them at 500 pixels.
     if (auto* label = findChild<QLabel*>("qt_msgbox_label")) {
