@@ -1,4 +1,5 @@
 #include "anchor/ui/window.h"
+#include "foundation/ui/window.h"
 #include "platform/application.h"
 #include "shell/launcher.h"
 
@@ -7,6 +8,7 @@ int main(int argc, char** argv) {
   const Application application(argc, argv, "Brakon");
   showLauncher({
       .anchor = showWindow<anchor::Anchor_Main>,
+      .foundation = showWindow<foundation::Foundation_Main>,
   });
   return Application::exec();
 }
