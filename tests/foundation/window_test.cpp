@@ -67,6 +67,7 @@ TEST_F(FootingWindow, EveryInputCountsAsShownWhetherChosenOrTyped) {
 }
 
 TEST_F(FootingWindow, OnlyTheChosenWayToTheCapacityIsEnabledAndCounts) {
+  EXPECT_FALSE(control("Text6").isEnabled());
   type("Text7", "-70");
   choose("Combo1", "0.15");
   choose("Combo4", " II级");
@@ -82,6 +83,17 @@ TEST_F(FootingWindow, OnlyTheChosenWayToTheCapacityIsEnabledAndCounts) {
   EXPECT_THAT(greyed(), testing::UnorderedElementsAre("Label4", "Text6"));
   EXPECT_EQ(checkWith({}), Texts(9));
   EXPECT_EQ(messages().back(), badInput());
+}
+
+TEST_F(FootingWindow, TheSizingOptionLeavesTheCapacityOptionsAlone) {
+  for (int clicks = 1; clicks <= 2; ++clicks) {
+    click("Option3");
+    EXPECT_TRUE(control<QRadioButton>("Option3").isChecked());
+    EXPECT_TRUE(control<QRadioButton>("Option2").isChecked());
+  }
+  focus("Text11");
+  press(Qt::Key_Tab);
+  EXPECT_EQ(focused(), "Option2");
 }
 
 TEST_F(FootingWindow, ACheckThatStopsSaysWhyAndGivesNoVerdict) {

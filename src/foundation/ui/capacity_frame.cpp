@@ -34,6 +34,8 @@ CapacityFrame::CapacityFrame() : Frame("Frame2", "地基承载力设计值") {
   direct_.onSelect([this] { enableChosenWay(); });
   corrected_.onSelect([this] { enableChosenWay(); });
   enableChosenWay();
+  // Tab enters the pair at the selected option. Qt sees to that only once one has had the focus.
+  direct_.setFocusPolicy(Qt::ClickFocus);
 }
 
 void CapacityFrame::enableChosenWay() {
