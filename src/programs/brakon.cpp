@@ -1,5 +1,6 @@
 #include "anchor/ui/window.h"
 #include "beam/ui/window.h"
+#include "foundation/ui/window.h"
 #include "platform/application.h"
 #include "shell/launcher.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
   showLauncher({
       .beam = showWindow<beam::beam_Form1>,
       .anchor = showWindow<anchor::Anchor_Main>,
+      .foundation = showWindow<foundation::Foundation_Main>,
   });
   return Application::exec();
 }

@@ -38,6 +38,11 @@ TEST(AnchorBolts, CapacityFollowsTheTextsOfTheLists) {
   EXPECT_EQ(checkBolts(base)->Ntk, 265.1);
 }
 
+TEST(AnchorBolts, TensionEqualToTheCapacityPasses) {
+  EXPECT_TRUE((BoltCheck{.Nt = 102.9, .n = 3, .Ntk = 34.3}.passes()));
+  EXPECT_FALSE((BoltCheck{.Nt = 102.91, .n = 3, .Ntk = 34.3}.passes()));
+}
+
 TEST(AnchorBolts, BoltsInsideTheCompressedZoneNeverPass) {
   for (const double boltDepth : {0, 100}) {
     Inputs base = baseUnder(50);

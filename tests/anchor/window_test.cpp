@@ -125,6 +125,14 @@ TEST_F(AnchorWindow, RecordRestoresInputsAndSketch) {
   EXPECT_EQ(messages(), Messages{badInput()});
 }
 
+TEST_F(AnchorWindow, RecordOfACheckedBaseHoldsThePlateAsChecked) {
+  type("Text3", "0");
+  click("Command1");
+  pickFile(path("checked.brk"));
+  click("Command6");
+  EXPECT_THAT(fileText("checked.brk"), testing::HasSubstr("\1 100\1 1E-05\1 300\1"));
+}
+
 TEST_F(AnchorWindow, SurvivesHostileTexts) { tryHostileTexts({"Command1", "Command2"}); }
 
 TEST_F(AnchorWindow, SurvivesDamagedRecords) {

@@ -6,6 +6,7 @@
 
 #include "anchor/calc/inputs.h"
 #include "checks/message.h"
+#include "numbers/rounding.h"
 
 namespace kit::anchor {
 
@@ -19,7 +20,8 @@ struct BoltCheck {
   int n;
   double Ntk;  // kN, capacity of one bolt
 
-  [[nodiscard]] double capacity() const { return n * Ntk; }
+  // Ntk has one decimal. In binary 3 · 34.3 is just short of 102.9, and would fail an equal Nt.
+  [[nodiscard]] double capacity() const { return Round_1(n * Ntk); }
   [[nodiscard]] bool passes() const { return Nt <= capacity(); }
 };
 

@@ -184,7 +184,9 @@ void Anchor_Main::saveReport() {
 }
 
 void Anchor_Main::saveRecord() {
-  if (const std::optional<RecordFields> fields = recordFields({names(), inputs()})) {
+  // The record of a checked base agrees with its report.
+  const Inputs base = lastCheck_.currentFor(inputs()) != nullptr ? guarded(inputs()) : inputs();
+  if (const std::optional<RecordFields> fields = recordFields({names(), base})) {
     Record_Save(*this, *fields);
   } else {
     showMessage(*this, badInput());

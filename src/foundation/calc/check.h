@@ -1,0 +1,22 @@
+// The check of an isolated footing. Its verdict covers the base pressures alone.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "checks/message.h"
+#include "foundation/calc/pad.h"
+
+namespace kit::foundation {
+
+// A check may stop part of the way; it then has the results that it reached, and no verdict.
+struct Check {
+  bool refused = false;  // the inputs describe no footing
+  std::optional<Pressures> pressures;
+  std::optional<Pad> pad;
+  std::vector<Message> messages;  // in the order of showing
+};
+
+[[nodiscard]] Check checkFooting(const Inputs& in);
+
+}  // namespace kit::foundation

@@ -1,0 +1,119 @@
+#include "foundation/ui/window.h"
+
+#include "support/window_test.h"
+
+namespace kit::foundation {
+namespace {
+
+class FootingWindow : public WindowTest {
+ protected:
+  FootingWindow() { open<Foundation_Main>(); }
+
+  Texts results() const {
+    return texts({"Label25", "Label27", "Label29", "Label13", "Label31", "Label33", "Label39",
+                  "Label43", "Label45"});
+  }
+
+  Texts checkWith(std::initializer_list<std::pair<const char*, const char*>> entries) {
+    for (const auto& [name, text] : entries) type(name, text);
+    click("Command1");
+    return results();
+  }
+
+  // Leaves out what is greyed for good.
+  Texts greyed() const {
+    const Texts always{"Option4", "Label35", "Text18", "Label19",
+                       "Text14",  "Label20", "Text12", "Command3"};
+    Texts names;
+    for (const QWidget* widget : window().findChildren<QWidget*>()) {
+      const bool greyedItself = !widget->isEnabled() && widget->parentWidget()->isEnabled();
+      if (greyedItself) names.push_back(widget->objectName().toStdString());
+    }
+    for (const std::string& name : always) EXPECT_EQ(std::erase(names, name), 1) << name;
+    return names;
+  }
+};
+
+TEST_F(FootingWindow, EnterChecksTheDefaults) {
+  EXPECT_EQ(results(), Texts(9));
+  press(Qt::Key_Return);
+  EXPECT_EQ(results(),
+            (Texts{" 49", " 95.5", " 2.49", " 84", " .31", " 0", " 144.61", " 931.98", " 789.87"}));
+  EXPECT_EQ(messages(), (Messages{{"底面积验算均通过！", Icon::Exclamation, "验算结果"}}));
+  expectTidy("footing");
+}
+
+// The expected values are worked apart from this code.
+TEST_F(FootingWindow, EveryInputCountsAsShownWhetherChosenOrTyped) {
+  choose("Combo3", "C30");
+  EXPECT_EQ(checkWith({{"Text3", "600"},
+                       {"Text4", "400"},
+                       {"Text5", "1.5"},
+                       {"Text8", "3.6"},
+                       {"Text9", "3.5"},
+                       {"Text15", "450"},
+                       {"Text10", "900"},
+                       {"Text13", "120"},
+                       {"Text11", "30"},
+                       {"Text7", "90"},
+                       {"Text16", "18"},
+                       {"Text17", "19"},
+                       {"Combo1", "0.4"},
+                       {"Combo2", "1.1"},
+                       {"Combo4", "II级"}}),
+            (Texts{" 99.92", " 121.75", " 78.1", " 114.5", " .13", " 0", " 415.87", " 2490.01",
+                   " 2485.78"}));
+  expectTidy("footing_large");
+}
+
+TEST_F(FootingWindow, OnlyTheChosenWayToTheCapacityIsEnabledAndCounts) {
+  EXPECT_FALSE(control("Text6").isEnabled());
+  type("Text7", "-70");
+  choose("Combo1", "0.15");
+  choose("Combo4", " II级");
+  click("Option1");
+  EXPECT_THAT(greyed(), testing::UnorderedElementsAre("Label8", "Label9", "Text7", "Label23",
+                                                      "Text16", "Label10", "Combo1", "Label24",
+                                                      "Text17", "Label11", "Combo2"));
+  click("Command1");
+  EXPECT_EQ(text("Label13"), " 120");
+  expectTidy("footing_direct");
+
+  click("Option2");
+  EXPECT_THAT(greyed(), testing::UnorderedElementsAre("Label4", "Text6"));
+  EXPECT_EQ(checkWith({}), Texts(9));
+  EXPECT_EQ(messages().back(), badInput());
+}
+
+TEST_F(FootingWindow, TheSizingOptionLeavesTheCapacityOptionsAlone) {
+  for (int clicks = 1; clicks <= 2; ++clicks) {
+    click("Option3");
+    EXPECT_TRUE(control<QRadioButton>("Option3").isChecked());
+    EXPECT_TRUE(control<QRadioButton>("Option2").isChecked());
+  }
+  focus("Text11");
+  press(Qt::Key_Tab);
+  EXPECT_EQ(focused(), "Option2");
+}
+
+TEST_F(FootingWindow, ACheckThatStopsSaysWhyAndGivesNoVerdict) {
+  const Texts first = checkWith({});
+  EXPECT_EQ(checkWith({{"Text13", "-200"}}), first);
+  EXPECT_EQ(checkWith({{"Text13", "0"}, {"Text11", "0"}, {"Text8", "1"}, {"Text9", "4"}}),
+            (Texts{" 49", " 49", " 49", " 84", " 0", " 0", first[6], first[7], first[8]}));
+  EXPECT_EQ(checkWith({{"Text8", "-3"}}), Texts(9));
+  EXPECT_EQ(messages(),
+            (Messages{{"底面积验算均通过！", Icon::Exclamation, "验算结果"},
+                      {"基底部分脱开地基，且偏心矩ex > L / 4，重新验算", Icon::Critical, "注意"},
+                      {"肯定是哪出问题了！！", Icon::Critical, "注意！"},
+                      {"此部分尚未完成！", Icon::None, "注意！"}}));
+}
+
+TEST_F(FootingWindow, SurvivesHostileTexts) {
+  tryHostileTexts({"Command1"});
+  click("Option1");
+  tryHostileTexts({"Command1"});
+}
+
+}  // namespace
+}  // namespace kit::foundation
