@@ -1,6 +1,7 @@
 #include "anchor/ui/window.h"
 #include "beam/ui/window.h"
 #include "foundation/ui/window.h"
+#include "joint/ui/window.h"
 #include "platform/application.h"
 #include "shell/launcher.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
   const Application application(argc, argv, "Brakon");
   showLauncher({
       .beam = showWindow<beam::beam_Form1>,
+      .joint = showWindow<joint::Joint_Main>,
       .anchor = showWindow<anchor::Anchor_Main>,
       .foundation = showWindow<foundation::Foundation_Main>,
   });

@@ -1,0 +1,134 @@
+#include "joint/calc/check.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "checks/rules.h"
+#include "numbers/number_text.h"
+#include "numbers/rounding.h"
+
+namespace kit::joint {
+namespace {
+
+constexpr double kThinnestPlate = 12;  // mm
+
+struct ThicknessGroup {
+  double upTo;  // mm
+  double f;     // N/mm2, design strength
+  float fv;     // N/mm2, in shear
+};
+
+using Steel = std::array<ThicknessGroup, 3>;
+
+constexpr Steel kQ235{{{20, 215, 125}, {40, 200, 115}, {INFINITY, 190, 110}}};
+constexpr Steel kQ345{{{16, 315, 185}, {25, 300, 175}, {INFINITY, 290, 170}}};
+
+const ThicknessGroup& groupOf(const Steel& steel, double thickness) {
+  return *std::find_if(steel.begin(), steel.end() - 1, [thickness](const ThicknessGroup& group) {
+    return thickness <= group.upTo;
+  });
+}
+
+float single(double value) { return static_cast<float>(value); }
+
+bool soundSizes(auto... values) { return allFinite(values...) && noneNegative(values...); }
+
+bool canBeJudged(const Inputs& in, int rows) {
+  for (int number = 1; number <= lastSpan(rows); ++number) {
+    if (!soundSizes(in.span(number))) return false;
+  }
+  return soundSizes(in.b, in.bs, in.ew, in.ef, in.tw, in.a, Num_Read(in.slipFactor)) &&
+         (!in.Joint_BeamColumn || soundSizes(in.db, in.dc, in.tc)) &&
+         allFinite(in.moment, in.shear);
+}
+
+// Distances in mm from the middle of the bolt group.
+struct BoltGroup {
+  float efh;           // of the outermost rows
+  float secondInside;  // of the second row inside a flange
+  float sumOfSquares;  // over all rows
+};
+
+BoltGroup boltGroup(const Inputs& in, int rows) {
+  // A record may hold spans that its row count does not use; they must not lengthen the lever arm.
+  const auto ef = [&](int number) { return number <= lastSpan(rows) ? in.span(number) : 0; };
+  double depth = 0;
+  for (int number = 3; number <= kSpanCount; ++number) depth += ef(number);
+  const float efh = Zero_Guard(single(depth / 2), Eps5);
+
+  // Counted from 1 and from the outside in: odd rows from the top, even rows from the bottom.
+  std::array<float, 11> y{0, efh, efh, single(efh - ef(3) - ef(5)), single(efh - ef(4) - ef(6))};
+  for (int row = 5; row <= 10; ++row) y[row] = single(y[row - 2] - ef(row + 2));
+
+  float sumOfSquares = 0;
+  for (int row = 1; row <= rows; ++row) sumOfSquares += y[row] * y[row];
+  return {efh, std::max(y[5], y[6]), Zero_Guard(sumOfSquares, Eps5)};
+}
+
+// The most that any way of supporting the plate asks for.
+std::optional<double> plateThickness(const Inputs& in, const Steel& steel, double Nt) {
+  const double f = steel.front().f;
+  const double ef = in.ef;
+  const double ew = in.ew;
+  // A thick plate is of weaker steel, and so must be thicker still.
+  const auto inItsGroup = [&](double t) { return t * std::sqrt(f / groupOf(steel, t).f); };
+
+  const double unstiffened =
+      in.a == 0 ? kThinnestPlate : inItsGroup(std::sqrt(3000 * ew * Nt / ((ew + 0.5 * in.a) * f)));
+  const double twoEdge =
+      inItsGroup(std::sqrt(6000 * ef * ew * Nt / ((ew * in.b + 2 * ef * (ef + ew)) * f)));
+  const double threeEdge = single(inItsGroup(
+      single(std::sqrt(6000 * ef * ew * Nt / ((ew * (in.b + 2.0 * in.bs) + 4 * (ef * ef)) * f)))));
+  if (!allFinite(unstiffened, twoEdge, threeEdge)) return std::nullopt;
+  return std::max(Trunc_1(std::max({unstiffened, twoEdge, threeEdge})), kThinnestPlate);
+}
+
+PanelZone panelZone(const Inputs& in, const Steel& steel) {
+  const float tau = single(1.2E6 * std::abs(in.moment) / (in.db * in.dc * in.tc));
+  return {single(Trunc_1(tau)), groupOf(steel, in.tc).fv};
+}
+
+// N/mm2, at the second row inside the flange. That row counts with 0.4 P at the least.
+float webStress(const Inputs& in, const BoltGroup& group, double Nt, double P) {
+  const float N2 = std::max(single(Nt * (double{group.secondInside} / group.efh)), single(0.4 * P));
+  return single(1000.0 * N2 / (in.ew * in.tw));
+}
+
+}  // namespace
+
+Inputs guarded(Inputs inputs) {
+  for (double* size : {&inputs.b, &inputs.ew, &inputs.db, &inputs.dc}) {
+    *size = Zero_Guard(*size, Eps5);
+  }
+  for (float* size : {&inputs.tc, &inputs.tw}) *size = Zero_Guard(*size, Eps5);
+  return inputs;
+}
+
+std::optional<JointCheck> checkJoint(const Inputs& inputs) {
+  const Inputs in = guarded(inputs);
+  const RowCount* rows = findEntry(kRowCounts, in.rowCount);
+  const BoltSize* size = findEntry(kBoltSizes, in.boltSize);
+  if (rows == nullptr || size == nullptr || !canBeJudged(in, rows->n)) return std::nullopt;
+
+  const Steel& steel = in.Joint_Q235 ? kQ235 : kQ345;
+  const BoltGroup group = boltGroup(in, rows->n);
+  const double P = in.Joint_Grade109 ? size->grade109 : size->grade88;
+  const float mu = single(Num_Read(in.slipFactor));
+
+  const float Nt = single(
+      Trunc_2(single(1000.0 * std::abs(in.moment) * group.efh / (2.0 * group.sumOfSquares))));
+  const float Nvb = single(Trunc_2(single(0.9 * mu * (P - 1.25 * Nt))));
+  const double Nv = Trunc_2(0.5 * std::abs(in.shear) / rows->n);
+  const std::optional<double> t = plateThickness(in, steel, Nt);
+  const float sigma = webStress(in, group, Nt, P);
+  if (!t || !allFinite(group.sumOfSquares, Nt, Nvb, Nv, sigma)) return std::nullopt;
+
+  JointCheck check{rows->n, P, Nt, Nv, Nvb, *t, std::nullopt, sigma > steel.front().f};
+  if (in.Joint_BeamColumn) {
+    check.panel = panelZone(in, steel);
+    if (!allFinite(check.panel->tau)) return std::nullopt;
+  }
+  return check;
+}
+
+}  // namespace kit::joint

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "joint/calc/record.h"
+#include "numbers/number_text.h"
+#include "numbers/rounding.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/labels.h"
+
+namespace kit::joint {
+
+// A size that should not be 0. Leaving the box at 0 warns once; until its text changes it then
+// counts as a tiny size.
+template <typename Real>
+class NonZeroBox : public TextBox {
+ public:
+  NonZeroBox(std::string_view name, std::string_view text) : TextBox(name, text) {
+    onChange([this] { guarded_ = false; });
+    onLeave([this] {
+      if (number() != 0) return;
+      guard();
+      showMessage(*window(), notice("不应≤0"));
+    });
+  }
+
+  [[nodiscard]] Real number() const {
+    const auto typed = static_cast<Real>(Num_Read(value()));
+    return guarded_ ? Zero_Guard(typed, Eps5) : typed;
+  }
+
+  void guard() { guarded_ = true; }
+
+ private:
+  bool guarded_ = false;
+};
+
+// The boxes of the bolt spans and of the sizes of plate and panel zone. It keeps those open that
+// the rows, the arrangement and the joint type call for.
+class DimensionFrame : public Frame {
+ public:
+  DimensionFrame();
+
+  void setRows(int rows);
+  // In a symmetric arrangement the spans of the bottom half are copies of those of the top half.
+  void setSymmetric(bool symmetric);
+  void setPanelZone(bool present);
+
+  // Once a check has taken a panel size of 0 as a tiny one, leaving its box no longer warns.
+  void guardPanelZone();
+
+  // Fills in the lengths.
+  void read(Inputs& inputs) const;
+
+  [[nodiscard]] DimensionTexts texts() const;
+  void setTexts(const DimensionTexts& texts);
+
+ private:
+  struct Span {
+    Label prompt;
+    TextBox box;
+  };
+
+  void layOutSpans();
+  void layOutSizes();
+  void warnUnlessPositive(TextBox& box, std::string warning);
+
+  [[nodiscard]] Span& span(int number) { return spans_[number - 1]; }
+  [[nodiscard]] bool inUse(int number) const { return number <= lastSpan(rows_); }
+  void setSpanOpen(int number, bool open);
+  void copyToTwin(int odd);
+
+  int rows_ = 4;
+  bool Joint_Symmetric = true;
+
+  std::array<Span, kSpanCount> spans_{{
+      {Label("", "ef1:"), TextBox("Text3")},
+      {Label("", "ef2:"), TextBox("Text4")},
+      {Label("", "ef3:"), TextBox("Text5", "50")},
+      {Label("", "ef4:"), TextBox("Text6", "50")},
+      {Label("", "ef5"), TextBox("Text7", "60")},
+      {Label("", "ef6:"), TextBox("Text8", "60")},
+      {Label("", "ef7:"), TextBox("Text9", "230")},
+      {Label("", "ef8:"), TextBox("Text10")},
+      {Label("", "ef9:"), TextBox("Text11")},
+      {Label("", "ef10:"), TextBox("Text12")},
+      {Label("", "ef11:"), TextBox("Text13")},
+      {Label("", "ef12:"), TextBox("Text14")},
+      {Label("", "ef13:"), TextBox("Text15")},
+  }};
+  TextBox plateWidth_{"Text16", "220"};
+  TextBox stiffenerWidth_{"Text18", "100"};
+  TextBox boltToWeb_{"Text17", "61"};
+  NonZeroBox<double> boltToFlange_{"Text19", "50"};
+  NonZeroBox<double> panelDepth_{"Text27", "400"};
+  NonZeroBox<double> panelWidth_{"Text28", "400"};
+  NonZeroBox<float> panelThickness_{"Text29", "6"};
+  TextBox webThickness_{"Text23", "6"};
+  TextBox pitch_{"Text20", "0"};
+
+  std::vector<TextBox*> boxes_;  // in the order of DimensionTexts
+};
+
+}  // namespace kit::joint

@@ -1,0 +1,225 @@
+#include "joint/ui/window.h"
+
+#include "support/window_test.h"
+
+namespace kit::joint {
+namespace {
+
+class JointWindow : public WindowTest {
+ protected:
+  JointWindow() { open<Joint_Main>(); }
+
+  Texts results() const {
+    return texts({"Label29", "Label45", "Label27", "Label46", "Label60", "Label55"});
+  }
+
+  // The boxes of ef1 to ef13; one that takes no typing stands in brackets.
+  std::string spans() const {
+    std::string all;
+    for (int i = 3; i <= 15; ++i) {
+      const std::string name = "Text" + std::to_string(i);
+      all += control(name).isEnabled() ? " " + text(name) + " " : "[" + text(name) + "]";
+    }
+    return all;
+  }
+
+  std::string savedRecord(std::string_view name) {
+    pickFile(path(name));
+    click("Command5");
+    return qt(fileText(name)).replace('\1', '|').toStdString();
+  }
+
+  void openRecord(std::string_view fields) {
+    pickFile(writeText("opened.brk", qt(fields).replace('|', '\1').toStdString()));
+    click("Command6");
+  }
+};
+
+constexpr std::string_view kAsymmetricSplice =
+    "厂房|J2| 1| 1| 六 排|40|45|50|55|60|65|70|75|80|||||240|90|60|45||||8|100|"
+    " M24| 1|0.45| 1|-120|30|joint||";
+
+TEST_F(JointWindow, ShowsResultsAndEmptiesThemOnRefusal) {
+  press(Qt::Key_Return);
+  EXPECT_EQ(results(), (Texts{"79.28", "155", "1.87", "17.6", "112.5", "16.5"}));
+  EXPECT_EQ(messages().at(0).icon, Icon::Exclamation);
+  expectTidy("joint");
+
+  type("Combo2", "M16");
+  click("Option8");
+  click("Command2");
+  EXPECT_EQ(results(), (Texts{"79.28", "100", "1.87", "0.28", "", "16.5"}));
+  EXPECT_EQ(messages().at(0).icon, Icon::Critical);
+  EXPECT_FALSE(control("Text27").isEnabled());
+
+  click("Option7");
+  EXPECT_TRUE(control("Text27").isEnabled());
+  EXPECT_EQ(texts({"Text27", "Text28", "Text29"}), Texts(3));
+
+  type("Combo1", "十一排");
+  click("Command2");
+  EXPECT_EQ(results(), Texts(6));
+  EXPECT_EQ(messages(), Messages{badInput()});
+}
+
+TEST_F(JointWindow, RowsOpenCopyAndEmptyTheSpans) {
+  type("Text9", "200");
+  EXPECT_EQ(spans(), "[][] 50 [50] 60 [60] 200 [][][][][][]");
+  type("Combo1", "五排");
+  EXPECT_EQ(spans(), "[][] 50 [50] 60 [60] 200 [200][][][][][]");
+  EXPECT_EQ(text("Label34"), "五 排 ：");
+  choose("Combo1", " 十 排");
+  type("Text13", "80");
+  type("Text15", "90");
+  EXPECT_EQ(spans(), "[][] 50 [50] 60 [60] 200 [200]  [] 80 [80] 90 ");
+  choose("Combo1", " 二 排");
+  EXPECT_EQ(spans(), "[][] 50 [50] 60 [][][][][][][][]");
+
+  for (const auto& [name, n] : kRowCounts) {
+    choose("Combo1", name);
+    EXPECT_EQ(pictureIn("Image2"), "端板，" + std::to_string(n) + "排螺栓");
+    expectTidy("joint_rows_" + std::to_string(n));
+  }
+}
+
+TEST_F(JointWindow, WarnsOfASizeOfZero) {
+  const auto leave = [this](std::string_view box) {
+    focus(box);
+    focus("Text1");
+    return messages();
+  };
+  const struct {
+    std::string_view box, text;
+    Messages shown;
+  } cases[] = {{"Text16", "0", {notice("截面宽不应 ≤ 0 ")}},
+               {"Text17", "-1", {notice("ew 不应 ≤ 0 ")}},
+               {"Text19", "-5", {}},
+               {"Text19", "", {notice("不应≤0")}},
+               {"Text29", "0", {notice("不应≤0")}}};
+  for (const auto& [box, typed, shown] : cases) {
+    type(box, typed);
+    EXPECT_EQ(leave(box), shown) << box;
+  }
+  EXPECT_EQ(leave("Text19"), Messages{});
+
+  type("Text17", "61");
+  click("Command2");
+  EXPECT_THAT(messages(), testing::ElementsAre(notice("截面宽不应为 0 "),
+                                               testing::Field(&Message::title, "验算结果")));
+  pickFile(path("report.doc"));
+  click("Command4");
+  EXPECT_THAT(reportLines("report.doc"), testing::Contains("            ew:   61     ef:   1E-05"));
+}
+
+TEST_F(JointWindow, ReportSetsOutACurrentCheck) {
+  const Messages guard{notice(" 节点尚未进行验算！")};
+  click("Command4");
+  EXPECT_EQ(messages(), guard);
+
+  click("Command2");
+  type("Text2", "节点2");
+  pickFile(path("report.doc"));
+  click("Command4");
+  Texts lines = reportLines("report.doc");
+  EXPECT_THAT(lines.at(2),
+              testing::MatchesRegex(" {5}工程名称：工程一 {8}节点号：节点2 {8}[-0-9]+ [:0-9]+"));
+  lines.erase(lines.begin() + 2);
+  const Texts expected{
+      "                              拼接节点设计",
+      std::string(75, '-'),
+      "   一、节点连接类型：     梁柱连接",
+      "   二、高强螺栓布置参数：",
+      "          1.螺栓排数：    四 排",
+      "          2.螺栓位置（mm）：",
+      "            ef3:  50     ef4:  50",
+      "            ef5:  60     ef6:  60",
+      "            ef7:  230",
+      "            b:   220     bs:   100",
+      "            ew:   61     ef:   50",
+      "            db:   400     dc:   400",
+      "            tc:   6           不存在无加劲肋类端板",
+      "            b、bs-分别为端板和加劲肋板的宽度",
+      "            ew、ef-分别为螺栓中心至腹板和翼缘板表面的距离",
+      "            a-螺栓的间距",
+      "            dc、tc -- 节点域柱腹板宽度和厚度",
+      "            db -- 斜梁端部高度或节点域高度",
+      "          3.选用螺栓型号： M20",
+      "          4.螺栓强度等级：10.9级",
+      "   三、连接构件参数：",
+      "          摩擦面抗滑移系数： 0.35      连接构件材质：Q235",
+      "   四、节点内力：",
+      "          弯矩  M： 90  KN.M          剪力  V： 15  KN",
+      "   五、验算结果：",
+      "          t--端板所需厚度   Nt-一个高强螺栓的拉力设计值",
+      "          τ--节点域剪应力    Nv-单个螺栓承受的剪力",
+      "          efh-最外排螺栓至螺栓群形心距离",
+      "          ∑ef2-每排螺栓至螺栓群形心距离的平方和",
+      "          Nt = 1000 * M * efh / (2 * ∑ef2)",
+      "          Nvb = 0.9 * μ * (P - 1.25 * Nt)",
+      "          Nv = 0.5 * V / n  （n-螺栓排数）",
+      "          τ = 1.2E6* M / (db * dc * tc)",
+      "          t = (6000 * ef * ew * Nt /((ew*b + 2*ef*(ef+ew))*f))^0.5",
+      "          Nt: 79.28  KN     Nv: 1.87  KN",
+      "          t≥ 16.5  mm",
+      "     受力最大螺栓承受拉力值  Nt： 79.28KN < 设计预拉力  0.8*P： 124KN OK！",
+      "单个螺栓承受的剪力 Nv：   1.87KN < 抗剪承载力设计值 Nvb： 17.6KN OK！",
+      "节点域腹板剪应力  τ： 112.5N/mm2 <  腹板钢材抗剪强度设计值 fv： 125N/mm2 OK！",
+      "端板所需厚度 t≥ 16.5  mm ",
+      "     验算通过！",
+      "-----------------------brakon之拼接节点设计-----------------------",
+  };
+  EXPECT_EQ(lines, expected);
+  EXPECT_EQ(text("Label37"), path("report.doc"));
+  expectTidy("joint_reported");
+
+  type("Text23", "8");
+  click("Command4");
+  EXPECT_EQ(messages().back(), guard.front());
+}
+
+TEST_F(JointWindow, RecordKeepsEveryFieldAndTheAsymmetricArrangement) {
+  const std::string initial = savedRecord("initial.brk");
+  EXPECT_EQ(initial,
+            "工程一|节点1| 0| 0| 四 排|||50|50|60|60|230|||||||220|100|61|50|400|400|6|6|0|"
+            " M20| 0| 0.35| 0|90|15|joint||");
+
+  openRecord(kAsymmetricSplice);
+  EXPECT_EQ(savedRecord("again.brk"), kAsymmetricSplice);
+  EXPECT_EQ(spans(), "[40] 45  50  55  60  65  70  75  80 [][][][]");
+  click("Command2");
+  EXPECT_EQ(texts({"Label29", "Label45"}), (Texts{"103.26", "175"}));
+  expectTidy("joint_asymmetric");
+
+  click("Option1");
+  EXPECT_EQ(spans(), "[40][40] 50 [50] 60 [60] 70 [70] 80 [][][][]");
+  openRecord(initial);
+  EXPECT_EQ(savedRecord("last.brk"), initial);
+}
+
+TEST_F(JointWindow, LinksOpenTheClausesAndTheAboutBox) {
+  click("Label65");
+  EXPECT_NE(shownWindow("Joint_frmAbout0"), nullptr);
+  click("Label32");
+  ASSERT_NE(shownWindow("Joint_Standard0"), nullptr);
+  use(*shownWindow("Joint_Standard0"));
+  expectTidy("joint_clauses");
+  press(Qt::Key_Return);
+  EXPECT_EQ(shownWindow("Joint_Standard0"), nullptr);
+}
+
+TEST_F(JointWindow, SurvivesHostileTexts) {
+  choose("Combo1", " 十 排");
+  tryHostileTexts({"Command2"});
+}
+
+TEST_F(JointWindow, SurvivesHostileTextsInAnAsymmetricSplice) {
+  openRecord(kAsymmetricSplice);
+  tryHostileTexts({"Command2"});
+}
+
+TEST_F(JointWindow, SurvivesDamagedRecords) {
+  tryDamagedRecords("Command5", "Command6", "Command2");
+}
+
+}  // namespace
+}  // namespace kit::joint
