@@ -1,4 +1,6 @@
 #include "anchor/ui/window.h"
+#include "interpolation/ui/one_way_window.h"
+#include "interpolation/ui/two_way_window.h"
 #include "platform/application.h"
 #include "shell/launcher.h"
 
@@ -7,6 +9,8 @@ int main(int argc, char** argv) {
   const Application application(argc, argv, "Brakon");
   showLauncher({
       .anchor = showWindow<anchor::Anchor_Main>,
+      .twoWayInterpolation = showWindow<interpolation::Evaluation_Main>,
+      .oneWayInterpolation = showWindow<interpolation::Insert_Main>,
   });
   return Application::exec();
 }
