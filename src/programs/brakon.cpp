@@ -1,6 +1,8 @@
 #include "anchor/ui/window.h"
 #include "beam/ui/window.h"
 #include "foundation/ui/window.h"
+#include "interpolation/ui/one_way_window.h"
+#include "interpolation/ui/two_way_window.h"
 #include "joint/ui/window.h"
 #include "platform/application.h"
 #include "shell/launcher.h"
@@ -13,6 +15,8 @@ int main(int argc, char** argv) {
       .joint = showWindow<joint::Joint_Main>,
       .anchor = showWindow<anchor::Anchor_Main>,
       .foundation = showWindow<foundation::Foundation_Main>,
+      .twoWayInterpolation = showWindow<interpolation::Evaluation_Main>,
+      .oneWayInterpolation = showWindow<interpolation::Insert_Main>,
   });
   return Application::exec();
 }

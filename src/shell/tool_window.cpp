@@ -54,8 +54,8 @@ void ToolWindow::setLink(Label& label, Handler follow) {
 }
 
 void ToolWindow::resizeEvent(QResizeEvent* /*event*/) {
-  constexpr int kBarHeight = pixels(375);
-  statusBar_.setGeometry(0, height() - kBarHeight, width(), kBarHeight);
+  const int barHeight = pixels(statusBarHeight_);
+  statusBar_.setGeometry(0, height() - barHeight, width(), barHeight);
   statusBar_.raise();
 }
 

@@ -16,7 +16,7 @@ namespace kit {
 // "2004-4-2 9:28:05", as reports print it.
 [[nodiscard]] std::string dateTimeText(const QDateTime& moment);
 
-// The main window of a calculator. The bottom 375 twips of its client area are the status bar's.
+// The main window of a calculator. The status bar lies within its client area, at the bottom.
 class ToolWindow : public Window {
  protected:
   // A tool that names a date-time label gets it, hidden and kept current.
@@ -24,6 +24,8 @@ class ToolWindow : public Window {
              std::string_view dateTimeLabel = {});
 
   [[nodiscard]] std::string dateTime() const { return dateTime_.value(); }
+
+  void setStatusBarHeight(int twips) { statusBarHeight_ = twips; }  // before the window is shown
 
   void setPrintButton(Button& button, std::string_view question = "你确定要打印此界面吗？");
   void setExitButton(Button& button);
@@ -36,6 +38,7 @@ class ToolWindow : public Window {
   void tick();
 
   StatusBar statusBar_;
+  int statusBarHeight_ = 375;  // twips
   Label dateTime_;
   QTimer clock_;
 };

@@ -1,0 +1,43 @@
+#include "interpolation/calc/state.h"
+
+#include <cmath>
+
+#include "documents/formats.h"
+#include "numbers/number_text.h"
+#include "numbers/rounding.h"
+
+namespace kit::interpolation {
+namespace {
+
+auto finiteOrZero(auto value) { return std::isfinite(value) ? value : 0; }
+
+std::string field(auto value) { return Num_SignText(finiteOrZero(value)); }
+
+// An older file holds equal bounds as they were nudged apart for the calculation.
+void undoNudges(TwoWayInputs& in) {
+  if (in.A2 - in.A1 == Eps4) in.A2 = in.A1;
+  if (in.B2 - single(in.B1) == Eps4) in.B2 = Num_Read(Num_Text(single(in.B1)));
+}
+
+}  // namespace
+
+std::string stateText(const TwoWayState& state) {
+  const auto& [in, out] = state;
+  return Record_Join({field(in.A1), field(in.A2), field(in.Ai), field(in.B1), field(in.B2),
+                      field(in.Bj), field(in.X11), field(in.X12), field(in.X21),
+                      field(single(in.X22)), field(out.X1i), field(out.Xj1), field(out.Xji),
+                      field(out.Xj2), field(single(out.X2i))});
+}
+
+TwoWayState parseState(std::string_view text) {
+  // Slots enough for the fifteen fields, and for a text of nothing but field end marks.
+  const RecordSlots slots = Record_Split(text, text.size() + 15).value();
+  const auto at = [&slots](std::size_t slot) { return finiteOrZero(Num_Read(slots[slot])); };
+  TwoWayState state{
+      .inputs = {at(1), at(2), at(3), at(4), at(5), at(6), at(7), at(8), at(9), at(10)},
+      .results = {at(11), at(12), at(13), at(14), at(15)}};
+  undoNudges(state.inputs);
+  return state;
+}
+
+}  // namespace kit::interpolation
