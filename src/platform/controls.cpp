@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -49,7 +50,7 @@ QSize TextBox::minimumSizeHint() const {
 
 void TextBox::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  if (!movesWithinWindow(*event)) return;
+  if (std::exchange(holdsFocus_, true) && !movesWithinWindow(*event)) return;
   if (selectsAll_) {
     selectAll();
     focusedByClick_ = event->reason() == Qt::MouseFocusReason;
@@ -61,8 +62,10 @@ void TextBox::focusInEvent(QFocusEvent* event) {
 
 void TextBox::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
+  if (!movesWithinWindow(*event)) return;
+  holdsFocus_ = false;
   const QWidget* next = QApplication::focusWidget();
-  if (left_ && movesWithinWindow(*event) && next != nullptr && next->window() == window()) {
+  if (left_ && next != nullptr && next->window() == window()) {
     // Deferred: a message box in the middle of a mouse press would leave that button stuck down.
     QMetaObject::invokeMethod(window(), left_, Qt::QueuedConnection);
   }
@@ -190,7 +193,19 @@ QSize Button::minimumSizeHint() const { return {captionWidth(*this) + 10, fieldH
 OptionButton::OptionButton(std::string_view name, std::string_view caption, bool selected)
     : QRadioButton(qt(caption)) {
   setObjectName(qt(name));
+  // Tab enters a group of options at the selected one.
+  const auto takeTabIf = [this](bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); };
+  connect(this, &QRadioButton::toggled, this, takeTabIf);
+  takeTabIf(false);
   setChecked(selected);
+}
+
+// Left to itself, Qt would count the options in nested frames to this group too.
+void OptionButton::changeEvent(QEvent* event) {
+  QRadioButton::changeEvent(event);
+  if (event->type() != QEvent::ParentChange || parent() == nullptr) return;
+  auto* siblings = parent()->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
+  (siblings != nullptr ? siblings : new QButtonGroup(parent()))->addButton(this);
 }
 
 void OptionButton::onSelect(Handler handler) {

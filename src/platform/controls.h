@@ -50,6 +50,7 @@ class TextBox : public QLineEdit {
   Handler entered_;
   Handler left_;
   bool selectsAll_ = false;
+  bool holdsFocus_ = false;  // within its window, whether or not that is active
   bool focusedByClick_ = false;
 };
 
@@ -120,6 +121,9 @@ class OptionButton : public QRadioButton {
   void onSelect(Handler handler);
 
   [[nodiscard]] QSize minimumSizeHint() const override;
+
+ protected:
+  void changeEvent(QEvent* event) override;
 };
 
 class Frame : public QGroupBox {

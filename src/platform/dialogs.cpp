@@ -76,13 +76,14 @@ class MessageBox : public QMessageBox {
 
     // Through the label: setIconPixmap() would make the box forget which kind it is.
     auto* sign = findChild<QLabel*>("qt_msgboxex_icon_label");
-    if (sign != nullptr && message.icon != Icon::None) {
+    if (sign != nullptr && icon() != NoIcon) {
       sign->setPixmap(signOf(message.icon, owner.devicePixelRatioF()));
     }
 
     // The lines of a verdict are aligned in columns, and Qt would wrap them at 500 pixels.
     if (auto* label = findChild<QLabel*>("qt_msgbox_label")) {
-      const int needed = label->fontMetrics().size(0, text()).width() + 12;
+      constexpr int kRoomForTitle = 180;
+      const int needed = std::max(label->fontMetrics().size(0, text()).width() + 12, kRoomForTitle);
       label->setMinimumWidth(std::min(needed, screen()->availableSize().width() * 3 / 5));
     }
   }

@@ -78,6 +78,25 @@ TEST_F(Platform, SelectAllSurvivesOnlyTheClickThatBringsTheFocus) {
   EXPECT_FALSE(form.name.hasSelectedText());
 }
 
+TEST_F(Platform, ABoxThatHasTheFocusAtOpeningIsSelected) {
+  theWindow<Form>().span.setFocus();
+  EXPECT_EQ(open<Form>().span.selectedText(), "6.5");
+}
+
+TEST_F(Platform, OptionsInANestedFrameAreAGroupOfTheirOwn) {
+  Form& form = theWindow<Form>();
+  const auto& outer = add<OptionButton>(form, {0, 0}, "Outer", "甲", true);
+  auto& frame = add<Frame>(form, {1500, 0, 1500, 1500}, "");
+  const auto& first = add<OptionButton>(frame, {100, 300}, "First", "乙");
+  const auto& second = add<OptionButton>(frame, {100, 600}, "Second", "丙", true);
+  open<Form>();
+  click("Outer");
+  press(Qt::Key_Tab);
+  EXPECT_EQ(focused(), "Second");
+  click("First");
+  EXPECT_TRUE(outer.isChecked() && first.isChecked() && !second.isChecked());
+}
+
 TEST_F(Platform, AMessageOnLeavingABoxComesOnceAndNotForOtherWindows) {
   Form& form = open<Form>();
   form.span.onLeave([&form] { showMessage(form, notice("left")); });

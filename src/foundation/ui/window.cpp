@@ -42,11 +42,10 @@ void Foundation_Main::layOutHead() {
   add<Label>(*this, {2760, 720, 975, 270}, "Label3", "基础编号：");
   add<TextBox>(*this, {3840, 720, 735, 270}, "Text2", "ZJ-1").selectAllOnFocus();
 
-  // Directly on the window, these options would also exclude those in its frames.
-  auto& sizing = add<Panel>(*this, {600, 1050, 3375, 255});
-  add<OptionButton>(sizing, {0, 0, 1455, 255}, "Option3", "验算基础尺寸", true);
+  add<OptionButton>(*this, {600, 1050, 1455, 255}, "Option3", "验算基础尺寸", true);
   // The tool checks given sizes and does not find them, so the side ratio stays greyed as well.
-  add<OptionButton>(sizing, {1560, 0, 1815, 255}, "Option4", "自动计算基础尺寸").setEnabled(false);
+  add<OptionButton>(*this, {2160, 1050, 1815, 255}, "Option4", "自动计算基础尺寸")
+      .setEnabled(false);
 }
 
 void Foundation_Main::layOutSizes() {

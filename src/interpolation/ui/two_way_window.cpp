@@ -16,8 +16,7 @@ constexpr QColor kActiveBorder{0xD4, 0xD0, 0xC8};
 
 double numberIn(const auto& control) { return Num_Read(control.value()); }
 
-// Selects by itself: on opening, and just after a message box, the window is not active yet, and a
-// box is not entered by its window becoming active.
+// Also when the box had the focus already.
 void offerForRetyping(TextBox& box) {
   box.setFocus();
   box.selectAll();
@@ -33,12 +32,11 @@ Evaluation_Main::Evaluation_Main()
   layOutCells();
   layOutCommands();
   showState(parseState(loadState(statePlaces(kStateFileName), kStateFileLimit)));
-  offerForRetyping(A1_);
 }
 
 void Evaluation_Main::layOutSheet() {
   add<PictureBox>(*this, {360, 240, 8865, 4485}, "Image1", tableGrid());
-  add<Heading>(*this, {3240, 600, 3375, 495}, "Label6", "双向插入法求值", 21.75);
+  add<Heading>(*this, {3270, 510, 3375, 495}, "Label6", "双向插入法求值", 21.75);
   add<Line>(*this, {3240, 1080, 3120, 0}, "Line1(0)", colour::kBlue);
   add<Line>(*this, {3240, 1200, 3120, 0}, "Line1(1)", colour::kBlue);
 
@@ -48,7 +46,7 @@ void Evaluation_Main::layOutSheet() {
                                 "Ai、Bj分别为插入A、B之间的原值；              "
                                 "X1i、Xj1、Xji、Xj2、X2i为求出的对应值。");
   legend.setHangingIndent(6);
-  place(*this, legend, {360, 4800, 4095, 855});
+  place(*this, legend, {360, 4755, 4095, 855});
 }
 
 // Row by row, which is also the tab order.
