@@ -31,6 +31,15 @@ TEST_F(AnchorWindow, ShowsPassFailureAndRefusal) {
   EXPECT_EQ(textColour("Label23"), colour::kRed);
   expectTidy("anchor");
 
+  // 3 · 49.4 kN, and still short of 336.75 kN.
+  choose("Combo3", " 3 颗 ");
+  EXPECT_EQ(pictureIn("Picture1"), "柱脚，单侧3颗锚栓");
+  click("Command1");
+  EXPECT_EQ(messages().back(),
+            (Message{"锚栓所受最大拉力 Nt =  336.75KN  >  3Ntk= 3* 49.4= 148.2 KN   False!",
+                     Icon::Critical, "验算结果"}));
+  expectTidy("anchor_three_bolts");
+
   type("Combo2", "M27");
   click("Command1");
   EXPECT_EQ(results(), Texts(7));
