@@ -1,5 +1,7 @@
 #include "anchor/ui/window.h"
 
+#include <filesystem>
+
 #include "support/window_test.h"
 
 namespace kit::anchor {
@@ -107,6 +109,14 @@ TEST_F(AnchorWindow, ReportNeedsACurrentBoltCheck) {
   type("Text3", "600");
   click("Command5");
   EXPECT_EQ(messages().back(), guard);
+
+  // The concrete is judged afresh, and a grade that is no grade is refused.
+  type("Combo1", "C50");
+  click("Command1");
+  pickFile(path("report.doc"));
+  click("Command5");
+  EXPECT_EQ(messages().back(), badInput());
+  EXPECT_FALSE(std::filesystem::exists(path("report.doc")));
 }
 
 TEST_F(AnchorWindow, RecordRestoresInputsAndSketch) {
