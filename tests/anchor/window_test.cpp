@@ -1,5 +1,7 @@
 #include "anchor/ui/window.h"
 
+#include <filesystem>
+
 #include "support/window_test.h"
 
 namespace kit::anchor {
@@ -30,6 +32,15 @@ TEST_F(AnchorWindow, ShowsPassFailureAndRefusal) {
   EXPECT_EQ(text("Label31"), "False!");
   EXPECT_EQ(textColour("Label23"), colour::kRed);
   expectTidy("anchor");
+
+  // 3 · 49.4 kN, and still short of 336.75 kN.
+  choose("Combo3", " 3 颗 ");
+  EXPECT_EQ(pictureIn("Picture1"), "柱脚，单侧3颗锚栓");
+  click("Command1");
+  EXPECT_EQ(messages().back(),
+            (Message{"锚栓所受最大拉力 Nt =  336.75KN  >  3Ntk= 3* 49.4= 148.2 KN   False!",
+                     Icon::Critical, "验算结果"}));
+  expectTidy("anchor_three_bolts");
 
   type("Combo2", "M27");
   click("Command1");
@@ -98,6 +109,14 @@ TEST_F(AnchorWindow, ReportNeedsACurrentBoltCheck) {
   type("Text3", "600");
   click("Command5");
   EXPECT_EQ(messages().back(), guard);
+
+  // The concrete is judged afresh, and a grade that is no grade is refused.
+  type("Combo1", "C50");
+  click("Command1");
+  pickFile(path("report.doc"));
+  click("Command5");
+  EXPECT_EQ(messages().back(), badInput());
+  EXPECT_FALSE(std::filesystem::exists(path("report.doc")));
 }
 
 TEST_F(AnchorWindow, RecordRestoresInputsAndSketch) {

@@ -44,7 +44,7 @@ void Anchor_Main::layOutHead() {
   add<Label>(*this, {600, 1320, 0, 270}, "Label37", "锚栓号：", font);
   place(*this, boltMark_, {1680, 1320, 1335, 270});
 
-  auto& open = add<Button>(*this, {3120, 1275, 1455, 375}, "Command7", "打开已有工程&O");
+  auto& open = add<Button>(*this, {3240, 1200, 1455, 375}, "Command7", "打开已有工程&O");
   open.setFont(font);
   open.onClick([this] { openRecord(); });
 }
@@ -56,7 +56,8 @@ void Anchor_Main::layOutBase() {
                           QWidget& input, std::string_view unitName, std::string_view unit) {
     add<Label>(baseFrame_, {240, top, 0, 270}, promptName, prompt);
     input.setFont(songFont());
-    place(baseFrame_, input, {1920, top, 1095, 270});
+    const int height = unit.empty() ? 300 : 270;  // the drop-down list has no unit
+    place(baseFrame_, input, {1920, top, 1095, height});
     if (!unit.empty()) add<Label>(baseFrame_, {3120, top, 0, 270}, unitName, unit, songFont());
   };
   row(360, "Label2", "弯矩 M：", moment_, "Label9", "(KN.M)");
