@@ -211,7 +211,7 @@ void drawZ(Sketch& sketch) {
   constexpr double kTheta = 22 * std::numbers::pi / 180;
   const QPointF alongX(std::cos(kTheta), -std::sin(kTheta));
   const QPointF alongY(std::sin(kTheta), std::cos(kTheta));
-  axis(sketch, kCentroid - 96 * QPointF(1, 0), kCentroid + 96 * QPointF(1, 0), "x1");
+  axis(sketch, kCentroid - 68 * QPointF(1, 0), kCentroid + 96 * QPointF(1, 0), "x1");
   axis(sketch, kCentroid + 104 * QPointF(0, 1), kCentroid - 104 * QPointF(0, 1), "y1");
   axis(sketch, kCentroid - 88 * alongX, kCentroid + 88 * alongX, "x");
   axis(sketch, kCentroid - 96 * alongY, kCentroid + 96 * alongY, "y");
@@ -253,13 +253,12 @@ void drawEqualAngle(Sketch& sketch) {
   constexpr double kZ0 = 30;
   angle(sketch, kHeel, kLeg, kLeg, 10);
   const QPointF centroid = kHeel + QPointF(kZ0, -kZ0);
-  axis(sketch, {kHeel.x() - 16, centroid.y()}, {kHeel.x() + kLeg + 20, centroid.y()}, "x");
+  axis(sketch, {kHeel.x() - 4, centroid.y()}, {kHeel.x() + kLeg + 20, centroid.y()}, "x");
   const QPointF diagonal(std::numbers::sqrt2 / 2, -std::numbers::sqrt2 / 2);
   axis(sketch, centroid - 44 * diagonal, centroid + 84 * diagonal, "x0");
   const QPointF across(std::numbers::sqrt2 / 2, std::numbers::sqrt2 / 2);
   axis(sketch, centroid - 40 * across, centroid + 40 * across, "y0");
-  sketch.uprightDimension({kHeel.x() + kLeg, centroid.y()}, kHeel + QPointF(kLeg, 0),
-                          kHeel.x() + kLeg + 14, "z0", Side::Right);
+  sketch.uprightDimension({kHeel.x() - 4, centroid.y()}, kHeel, kHeel.x() - 14, "z0");
 }
 
 void drawUnequalAngle(Sketch& sketch) {
@@ -270,13 +269,12 @@ void drawUnequalAngle(Sketch& sketch) {
   constexpr double kZy = 44;  // from the back of the short leg
   angle(sketch, kHeel, kLong, kShort, 9);
   const QPointF centroid = kHeel + QPointF(kZy, -kZx);
-  axis(sketch, {kHeel.x() - 16, centroid.y()}, {kHeel.x() + kLong + 18, centroid.y()}, "x");
+  axis(sketch, {kHeel.x() - 4, centroid.y()}, {kHeel.x() + kLong + 18, centroid.y()}, "x");
   axis(sketch, {centroid.x(), kHeel.y() + 14}, {centroid.x(), kHeel.y() - kShort - 14}, "y");
   constexpr double kTilt = 22 * std::numbers::pi / 180;
   const QPointF minor(std::sin(kTilt), std::cos(kTilt));
   axis(sketch, centroid - 64 * minor, centroid + 40 * minor, "y0");
-  sketch.uprightDimension({kHeel.x() + kLong, centroid.y()}, kHeel + QPointF(kLong, 0),
-                          kHeel.x() + kLong + 14, "zx", Side::Right);
+  sketch.uprightDimension({kHeel.x() - 4, centroid.y()}, kHeel, kHeel.x() - 14, "zx");
   sketch.levelDimension(kHeel, {centroid.x(), kHeel.y()}, kHeel.y() + 18, "zy", Side::Below);
 }
 

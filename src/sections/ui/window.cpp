@@ -50,6 +50,12 @@ TabStrip::TabStrip(std::string_view name,
 
 std::string TabStrip::key() const { return tabData(currentIndex()).toString().toStdString(); }
 
+QSize TabStrip::tabSizeHint(int index) const {
+  QSize size = QTabBar::tabSizeHint(index);
+  size.setWidth(fontMetrics().horizontalAdvance(tabText(index)) + 16);
+  return size;
+}
+
 void TabStrip::onSelect(Handler handler) {
   connect(this, &QTabBar::currentChanged, this, [handler = std::move(handler)] { handler(); });
 }

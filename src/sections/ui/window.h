@@ -28,6 +28,10 @@ class TabStrip : public QTabBar {
   [[nodiscard]] std::string key() const;
   // A tab was chosen, by the user or from code.
   void onSelect(Handler handler);
+
+ protected:
+  // As wide as the caption with its blanks, so that all eight families fit the window.
+  [[nodiscard]] QSize tabSizeHint(int index) const override;
 };
 
 // A list whose row pick runs on a click or on a move by the keys.
