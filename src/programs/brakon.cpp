@@ -5,6 +5,7 @@
 #include "interpolation/ui/two_way_window.h"
 #include "joint/ui/window.h"
 #include "platform/application.h"
+#include "sections/ui/window.h"
 #include "shell/launcher.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   const Application application(argc, argv, "Brakon");
   showLauncher({
       .beam = showWindow<beam::beam_Form1>,
+      .section = showWindow<sections::Section_Main>,
       .joint = showWindow<joint::Joint_Main>,
       .anchor = showWindow<anchor::Anchor_Main>,
       .foundation = showWindow<foundation::Foundation_Main>,

@@ -1,0 +1,333 @@
+#include "sections/ui/sketches.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace kit::sections {
+namespace {
+
+// A centre line through the section. An upright one is lettered beside its upper end, where no
+// dimension runs; any other at its far end.
+void axis(Sketch& sketch, QPointF from, QPointF to, std::string_view name) {
+  sketch.line(from, to, stroke::kCentre);
+  if (std::abs(to.x() - from.x()) < 0.5) {
+    sketch.text(QPointF(from.x(), std::min(from.y(), to.y()) + 4), name, Side::Right);
+  } else {
+    sketch.text(to, name, to.x() > from.x() ? Side::Right : Side::Left);
+  }
+}
+
+// The two centroidal axes, reaching `up` above and `down` below the centroid.
+void axes(Sketch& sketch, QPointF centre, double halfWidth, double up, double down) {
+  axis(sketch, centre + QPointF(0, down), centre - QPointF(0, up), "y");
+  axis(sketch, centre - QPointF(halfWidth, 0), centre + QPointF(halfWidth, 0), "x");
+}
+
+// An H or I outline from its flanges and web, symmetric about the web; y downward from the top.
+QPolygonF hOutline(double centre, double top, double h, double b1, double t1, double b2, double t2,
+                   double tw) {
+  const double bottom = top + h;
+  return {{centre - b1 / 2, top},         {centre + b1 / 2, top},
+          {centre + b1 / 2, top + t1},    {centre + tw / 2, top + t1},
+          {centre + tw / 2, bottom - t2}, {centre + b2 / 2, bottom - t2},
+          {centre + b2 / 2, bottom},      {centre - b2 / 2, bottom},
+          {centre - b2 / 2, bottom - t2}, {centre - tw / 2, bottom - t2},
+          {centre - tw / 2, top + t1},    {centre - b1 / 2, top + t1}};
+}
+
+void drawSymmetricH(Sketch& sketch) {
+  constexpr double kCentre = 118;
+  constexpr double kTop = 40;
+  constexpr double kHeight = 196;
+  constexpr double kWidth = 128;
+  sketch.polygon(hOutline(kCentre, kTop, kHeight, kWidth, 14, kWidth, 14, 8), ink::kSteel);
+  axes(sketch, {kCentre, kTop + kHeight / 2}, 78, 108, 108);
+  sketch.levelDimension({kCentre - kWidth / 2, kTop}, {kCentre + kWidth / 2, kTop}, kTop - 18, "b");
+  sketch.uprightDimension({kCentre - kWidth / 2, kTop}, {kCentre - kWidth / 2, kTop + kHeight}, 22,
+                          "h");
+  sketch.uprightDimension({kCentre + kWidth / 2, kTop}, {kCentre + kWidth / 2, kTop + 14}, 200, "t",
+                          Side::Right);
+  sketch.leader({kCentre + 4, kTop + 62}, {kCentre + 40, kTop + 48}, "tw");
+}
+
+void drawUnsymmetricH(Sketch& sketch) {
+  constexpr double kCentre = 116;
+  constexpr double kTop = 40;
+  constexpr double kHeight = 196;
+  constexpr double kTop1 = 132;
+  constexpr double kBottom2 = 100;
+  sketch.polygon(hOutline(kCentre, kTop, kHeight, kTop1, 12, kBottom2, 16, 8), ink::kSteel);
+  // The centroid lies nearer the wider flange.
+  axes(sketch, {kCentre, kTop + 92}, 80, 102, 114);
+  sketch.levelDimension({kCentre - kTop1 / 2, kTop}, {kCentre + kTop1 / 2, kTop}, kTop - 18, "b1");
+  sketch.levelDimension({kCentre - kBottom2 / 2, kTop + kHeight},
+                        {kCentre + kBottom2 / 2, kTop + kHeight}, kTop + kHeight + 18, "b2",
+                        Side::Below);
+  sketch.uprightDimension({kCentre - kTop1 / 2, kTop}, {kCentre - kBottom2 / 2, kTop + kHeight}, 22,
+                          "h");
+  sketch.uprightDimension({kCentre + kTop1 / 2, kTop}, {kCentre + kTop1 / 2, kTop + 12}, 200, "t1",
+                          Side::Right);
+  sketch.uprightDimension({kCentre + kBottom2 / 2, kTop + kHeight - 16},
+                          {kCentre + kBottom2 / 2, kTop + kHeight}, 184, "t2", Side::Right);
+  sketch.leader({kCentre + 4, kTop + 56}, {kCentre + 40, kTop + 44}, "tw");
+}
+
+// A rolled I: the flanges taper toward their tips and meet the web in a root radius.
+void drawIBeam(Sketch& sketch) {
+  constexpr double kCentre = 114;
+  constexpr double kTop = 34;
+  constexpr double kHeight = 180;
+  constexpr double kHalf = 52;  // half the flange
+  constexpr double kWeb = 4.5;  // half the web
+  constexpr double kTip = 8;    // flange at its tip
+  constexpr double kRoot = 15;  // flange at the web
+  constexpr double kR = 7;
+  QPainterPath outline;
+  const double bottom = kTop + kHeight;
+  outline.moveTo(kCentre - kHalf, kTop);
+  outline.lineTo(kCentre + kHalf, kTop);
+  outline.lineTo(kCentre + kHalf, kTop + kTip);
+  outline.lineTo(kCentre + kWeb + kR, kTop + kRoot);
+  outline.quadTo(kCentre + kWeb, kTop + kRoot, kCentre + kWeb, kTop + kRoot + kR);
+  outline.lineTo(kCentre + kWeb, bottom - kRoot - kR);
+  outline.quadTo(kCentre + kWeb, bottom - kRoot, kCentre + kWeb + kR, bottom - kRoot);
+  outline.lineTo(kCentre + kHalf, bottom - kTip);
+  outline.lineTo(kCentre + kHalf, bottom);
+  outline.lineTo(kCentre - kHalf, bottom);
+  outline.lineTo(kCentre - kHalf, bottom - kTip);
+  outline.lineTo(kCentre - kWeb - kR, bottom - kRoot);
+  outline.quadTo(kCentre - kWeb, bottom - kRoot, kCentre - kWeb, bottom - kRoot - kR);
+  outline.lineTo(kCentre - kWeb, kTop + kRoot + kR);
+  outline.quadTo(kCentre - kWeb, kTop + kRoot, kCentre - kWeb - kR, kTop + kRoot);
+  outline.lineTo(kCentre - kHalf, kTop + kTip);
+  outline.closeSubpath();
+  sketch.shape(outline, ink::kSteel);
+  axes(sketch, {kCentre, kTop + kHeight / 2}, 66, 100, 100);
+  sketch.levelDimension({kCentre - kHalf, kTop}, {kCentre + kHalf, kTop}, kTop - 16, "b");
+  sketch.uprightDimension({kCentre - kHalf, kTop}, {kCentre - kHalf, bottom}, 24, "h");
+  // t is measured at a quarter of the outstand from the tip.
+  const double quarter = kCentre + kHalf - (kHalf - kWeb) / 2;
+  sketch.uprightDimension({quarter, bottom - 11.5}, {quarter, bottom}, 196, "t", Side::Right);
+  sketch.line({quarter, bottom - 11.5}, {196, bottom - 11.5}, stroke::kThin);
+  sketch.leader({kCentre + kWeb, kTop + 70}, {kCentre + 40, kTop + 58}, "d");
+  sketch.leader({kCentre + kWeb + 2, kTop + kRoot + 2}, {kCentre + 40, kTop + 34}, "R");
+}
+
+void drawChannel(Sketch& sketch) {
+  constexpr double kBack = 40;  // the back of the web
+  constexpr double kTop = 40;
+  constexpr double kHeight = 180;
+  constexpr double kWidth = 86;
+  constexpr double kWeb = 9;
+  constexpr double kTip = 9;
+  constexpr double kRoot = 16;
+  constexpr double kR = 7;
+  constexpr double kZ0 = 24;  // from the back to the y axis
+  const double bottom = kTop + kHeight;
+  QPainterPath outline;
+  outline.moveTo(kBack, kTop);
+  outline.lineTo(kBack + kWidth, kTop);
+  outline.lineTo(kBack + kWidth, kTop + kTip);
+  outline.lineTo(kBack + kWeb + kR, kTop + kRoot);
+  outline.quadTo(kBack + kWeb, kTop + kRoot, kBack + kWeb, kTop + kRoot + kR);
+  outline.lineTo(kBack + kWeb, bottom - kRoot - kR);
+  outline.quadTo(kBack + kWeb, bottom - kRoot, kBack + kWeb + kR, bottom - kRoot);
+  outline.lineTo(kBack + kWidth, bottom - kTip);
+  outline.lineTo(kBack + kWidth, bottom);
+  outline.lineTo(kBack, bottom);
+  outline.closeSubpath();
+  sketch.shape(outline, ink::kSteel);
+  const QPointF centroid(kBack + kZ0, kTop + kHeight / 2);
+  axis(sketch, centroid + QPointF(0, 100), centroid - QPointF(0, 100), "y");
+  axis(sketch, {kBack - 22, centroid.y()}, {kBack + kWidth + 18, centroid.y()}, "x");
+  axis(sketch, {kBack, bottom + 10}, {kBack, kTop - 10}, "y1");
+  sketch.levelDimension({kBack, kTop}, {kBack + kWidth, kTop}, kTop - 22, "b");
+  sketch.levelDimension({kBack, bottom}, {centroid.x(), bottom + 14}, bottom + 20, "z0",
+                        Side::Right);
+  sketch.uprightDimension({kBack, kTop}, {kBack, bottom}, 18, "h");
+  const double quarter = kBack + kWidth - (kWidth - kWeb) / 4;
+  sketch.uprightDimension({quarter, kTop}, {quarter, kTop + 11}, kBack + kWidth + 22, "t",
+                          Side::Right);
+  sketch.line({quarter, kTop + 11}, {kBack + kWidth + 22, kTop + 11}, stroke::kThin);
+  sketch.leader({kBack + kWeb, kTop + 132}, {kBack + 50, kTop + 144}, "d");
+  sketch.leader({kBack + kWeb + 2, kTop + kRoot + 2}, {kBack + 52, kTop + 42}, "R");
+}
+
+// The centre line of a thin wall, drawn as a band of its thickness.
+void wall(Sketch& sketch, const QPolygonF& centreLine, double thickness) {
+  QPainterPath path;
+  path.addPolygon(centreLine);
+  QPainterPathStroker stroker;
+  stroker.setWidth(thickness);
+  stroker.setJoinStyle(Qt::MiterJoin);
+  stroker.setCapStyle(Qt::FlatCap);
+  sketch.shape(stroker.createStroke(path).simplified(), ink::kSteel);
+}
+
+void drawLippedC(Sketch& sketch) {
+  constexpr double kBack = 44;
+  constexpr double kTop = 42;
+  constexpr double kHeight = 176;
+  constexpr double kWidth = 80;
+  constexpr double kLip = 30;
+  constexpr double kT = 5;
+  constexpr double kX0 = 26;
+  const double bottom = kTop + kHeight;
+  const double in = kT / 2;
+  wall(sketch,
+       {{kBack + kWidth - in, kTop + kLip},
+        {kBack + kWidth - in, kTop + in},
+        {kBack + in, kTop + in},
+        {kBack + in, bottom - in},
+        {kBack + kWidth - in, bottom - in},
+        {kBack + kWidth - in, bottom - kLip}},
+       kT);
+  const QPointF centroid(kBack + kX0, kTop + kHeight / 2);
+  axes(sketch, centroid, 66, 98, 98);
+  sketch.levelDimension({kBack, kTop}, {kBack + kWidth, kTop}, kTop - 18, "b");
+  sketch.uprightDimension({kBack, kTop}, {kBack, bottom}, 18, "h");
+  sketch.uprightDimension({kBack + kWidth, bottom - kLip}, {kBack + kWidth, bottom},
+                          kBack + kWidth + 16, "c", Side::Right);
+  sketch.levelDimension({kBack, bottom}, {centroid.x(), bottom}, bottom + 16, "x0", Side::Right);
+  sketch.leader({kBack + kWidth - 1, kTop + 20}, {kBack + kWidth + 18, kTop + 36}, "t");
+}
+
+void drawZ(Sketch& sketch) {
+  constexpr QPointF kCentroid(109, 124);
+  constexpr double kHalfHeight = 84;
+  constexpr double kWidth = 64;
+  constexpr double kLip = 22;
+  constexpr double kT = 5;
+  const double lip = kLip * std::numbers::sqrt2 / 2;
+  const QPointF top(kCentroid.x(), kCentroid.y() - kHalfHeight);
+  const QPointF bottom(kCentroid.x(), kCentroid.y() + kHalfHeight);
+  const QPointF topTip(top.x() + kWidth, top.y());
+  const QPointF bottomTip(bottom.x() - kWidth, bottom.y());
+  wall(
+      sketch,
+      {topTip + QPointF(-lip, lip), topTip, top, bottom, bottomTip, bottomTip + QPointF(lip, -lip)},
+      kT);
+  // The principal axes turn by θ from x1 and y1.
+  constexpr double kTheta = 22 * std::numbers::pi / 180;
+  const QPointF alongX(std::cos(kTheta), -std::sin(kTheta));
+  const QPointF alongY(std::sin(kTheta), std::cos(kTheta));
+  axis(sketch, kCentroid - 68 * QPointF(1, 0), kCentroid + 96 * QPointF(1, 0), "x1");
+  axis(sketch, kCentroid + 104 * QPointF(0, 1), kCentroid - 104 * QPointF(0, 1), "y1");
+  axis(sketch, kCentroid - 88 * alongX, kCentroid + 88 * alongX, "x");
+  axis(sketch, kCentroid - 96 * alongY, kCentroid + 96 * alongY, "y");
+  QPainterPath arc;
+  arc.arcMoveTo(QRectF(kCentroid - QPointF(58, 58), kCentroid + QPointF(58, 58)), 0);
+  arc.arcTo(QRectF(kCentroid - QPointF(58, 58), kCentroid + QPointF(58, 58)), 0, 22);
+  sketch.shape(arc, ink::kNone, stroke::kThin);
+  sketch.text(kCentroid + QPointF(62, -12), "θ", Side::Right);
+  sketch.circle(kCentroid, 2, ink::kOutline, stroke::kNone);
+  sketch.text(kCentroid + QPointF(-3, 3), "o", Side::Below);
+  sketch.levelDimension(top, topTip, top.y() - 14, "b");
+  sketch.uprightDimension(bottomTip, {bottomTip.x(), top.y()}, bottomTip.x() - 14, "h");
+  sketch.leader(topTip + QPointF(-lip / 2, lip / 2), topTip + QPointF(12, 22), "c");
+  sketch.leader(bottom + QPointF(-20, 1), bottom + QPointF(-20, 22), "t");
+  // The corner points at which the moduli are taken.
+  sketch.text(top + QPointF(-4, -2), "1", Side::Left);
+  sketch.text(topTip + QPointF(2, -4), "2", Side::Above);
+  sketch.text(topTip + QPointF(-lip + 2, lip + 2), "3", Side::Below);
+}
+
+// An angle with its heel at `heel`, legs along +x and -y.
+void angle(Sketch& sketch, QPointF heel, double horizontal, double vertical, double t) {
+  constexpr double kR = 6;
+  QPainterPath outline(heel);
+  outline.lineTo(heel + QPointF(horizontal, 0));
+  outline.lineTo(heel + QPointF(horizontal, -t));
+  outline.lineTo(heel + QPointF(t + kR, -t));
+  outline.quadTo(heel + QPointF(t, -t), heel + QPointF(t, -t - kR));
+  outline.lineTo(heel + QPointF(t, -vertical));
+  outline.lineTo(heel + QPointF(0, -vertical));
+  outline.closeSubpath();
+  sketch.shape(outline, ink::kSteel);
+  sketch.leader(heel + QPointF(t + 2, -t - 2), heel + QPointF(t + 26, -t - 24), "R");
+}
+
+void drawEqualAngle(Sketch& sketch) {
+  constexpr QPointF kHeel(58, 134);
+  constexpr double kLeg = 104;
+  constexpr double kZ0 = 30;
+  angle(sketch, kHeel, kLeg, kLeg, 10);
+  const QPointF centroid = kHeel + QPointF(kZ0, -kZ0);
+  axis(sketch, {kHeel.x() - 4, centroid.y()}, {kHeel.x() + kLeg + 20, centroid.y()}, "x");
+  const QPointF diagonal(std::numbers::sqrt2 / 2, -std::numbers::sqrt2 / 2);
+  axis(sketch, centroid - 44 * diagonal, centroid + 84 * diagonal, "x0");
+  const QPointF across(std::numbers::sqrt2 / 2, std::numbers::sqrt2 / 2);
+  axis(sketch, centroid - 40 * across, centroid + 40 * across, "y0");
+  sketch.uprightDimension({kHeel.x() - 4, centroid.y()}, kHeel, kHeel.x() - 14, "z0");
+}
+
+void drawUnequalAngle(Sketch& sketch) {
+  constexpr QPointF kHeel(56, 140);
+  constexpr double kLong = 150;
+  constexpr double kShort = 96;
+  constexpr double kZx = 22;  // from the back of the long leg
+  constexpr double kZy = 44;  // from the back of the short leg
+  angle(sketch, kHeel, kLong, kShort, 9);
+  const QPointF centroid = kHeel + QPointF(kZy, -kZx);
+  axis(sketch, {kHeel.x() - 4, centroid.y()}, {kHeel.x() + kLong + 18, centroid.y()}, "x");
+  axis(sketch, {centroid.x(), kHeel.y() + 14}, {centroid.x(), kHeel.y() - kShort - 14}, "y");
+  constexpr double kTilt = 22 * std::numbers::pi / 180;
+  const QPointF minor(std::sin(kTilt), std::cos(kTilt));
+  axis(sketch, centroid - 64 * minor, centroid + 40 * minor, "y0");
+  sketch.uprightDimension({kHeel.x() - 4, centroid.y()}, kHeel, kHeel.x() - 14, "zx");
+  sketch.levelDimension(kHeel, {centroid.x(), kHeel.y()}, kHeel.y() + 18, "zy", Side::Below);
+}
+
+void drawCircle(Sketch& sketch, bool tube) {
+  constexpr QPointF kCentre(104, 118);
+  constexpr double kRadius = 72;
+  if (tube) {
+    QPainterPath ring;
+    ring.addEllipse(kCentre, kRadius, kRadius);
+    ring.addEllipse(kCentre, kRadius - 9, kRadius - 9);
+    sketch.shape(ring, ink::kSteel);
+  } else {
+    sketch.circle(kCentre, kRadius, ink::kSteel);
+  }
+  axes(sketch, kCentre, 86, 84, 84);
+  sketch.levelDimension(kCentre + QPointF(-kRadius, 0), kCentre + QPointF(kRadius, 0),
+                        kCentre.y() + kRadius + 14, "D", Side::Below);
+  if (tube) {
+    sketch.leader(kCentre + QPointF(kRadius * 0.62, -kRadius * 0.7),
+                  kCentre + QPointF(kRadius * 0.86, -kRadius * 1.08), "t");
+  }
+}
+
+void drawRectangularTube(Sketch& sketch) {
+  constexpr QRectF kOuter(66, 52, 150, 236);
+  constexpr double kT = 10;
+  QPainterPath tube;
+  tube.addRect(kOuter);
+  tube.addRect(kOuter.adjusted(kT, kT, -kT, -kT));
+  sketch.shape(tube, ink::kSteel);
+  axes(sketch, kOuter.center(), 96, 128, 128);
+  sketch.levelDimension(kOuter.topLeft(), kOuter.topRight(), kOuter.top() - 20, "b2");
+  sketch.uprightDimension(kOuter.topLeft(), kOuter.bottomLeft(), kOuter.left() - 28, "b1");
+  sketch.uprightDimension(kOuter.topRight(), kOuter.topRight() + QPointF(0, kT),
+                          kOuter.right() + 16, "t", Side::Right);
+}
+
+}  // namespace
+
+Picture symmetricHSketch() { return {"对称H型钢截面", {223, 281}, drawSymmetricH}; }
+Picture unsymmetricHSketch() { return {"不对称H型钢截面", {222, 282}, drawUnsymmetricH}; }
+Picture lippedCSketch() { return {"C型钢截面", {203, 254}, drawLippedC}; }
+Picture zSketch() { return {"Z型钢截面", {218, 247}, drawZ}; }
+Picture iBeamSketch() { return {"工字钢截面", {218, 241}, drawIBeam}; }
+Picture channelSketch() { return {"槽钢截面", {207, 257}, drawChannel}; }
+Picture equalAngleSketch() { return {"等边角钢截面", {241, 160}, drawEqualAngle}; }
+Picture unequalAngleSketch() { return {"不等边角钢截面", {264, 175}, drawUnequalAngle}; }
+Picture circularTubeSketch() {
+  return {"圆管截面", {208, 227}, [](Sketch& sketch) { drawCircle(sketch, true); }};
+}
+Picture circularBarSketch() {
+  return {"圆钢截面", {208, 227}, [](Sketch& sketch) { drawCircle(sketch, false); }};
+}
+Picture rectangularTubeSketch() { return {"矩形管截面", {271, 343}, drawRectangularTube}; }
+
+}  // namespace kit::sections
