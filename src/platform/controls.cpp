@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QKeyEvent>
+#include <QPointer>
 
 #include <algorithm>
 
+#include "platform/dialogs.h"
 #include "platform/text.h"
 
 namespace kit {
@@ -21,6 +23,42 @@ bool movesWithinWindow(const QFocusEvent& event) {
   return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason &&
          event.reason() != Qt::MenuBarFocusReason;
 }
+
+// What is to happen on leaving a box runs once the event that moved the focus is over: a message
+// box in the middle of a mouse press would leave that button stuck down. When a click took the
+// focus to a button, it runs before the button takes the click, however quickly the button is
+// released, and a message that it shows answers the click.
+class Leaving : public QObject {
+ public:
+  Leaving(QWidget& window, std::function<void()> handler, QAbstractButton* clicked)
+      : QObject(&window), handler_(std::move(handler)), clicked_(clicked) {
+    if (clicked_) clicked_->installEventFilter(this);
+    QMetaObject::invokeMethod(
+        this, [this] { run(); }, Qt::QueuedConnection);
+  }
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    return event->type() == QEvent::MouseButtonRelease && run();
+  }
+
+ private:
+  // True when a message was shown.
+  bool run() {
+    if (std::exchange(done_, true)) return false;
+    if (clicked_) clicked_->removeEventFilter(this);
+    deleteLater();
+    const int shown = messagesShown();
+    handler_();
+    const bool answered = messagesShown() != shown;
+    if (answered && clicked_) clicked_->setDown(false);
+    return answered;
+  }
+
+  std::function<void()> handler_;
+  QPointer<QAbstractButton> clicked_;
+  bool done_ = false;
+};
 
 }  // namespace
 
@@ -64,10 +102,11 @@ void TextBox::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   if (!movesWithinWindow(*event)) return;
   holdsFocus_ = false;
-  const QWidget* next = QApplication::focusWidget();
+  QWidget* next = QApplication::focusWidget();
   if (left_ && next != nullptr && next->window() == window()) {
-    // Deferred: a message box in the middle of a mouse press would leave that button stuck down.
-    QMetaObject::invokeMethod(window(), left_, Qt::QueuedConnection);
+    auto* clicked =
+        event->reason() == Qt::MouseFocusReason ? qobject_cast<QAbstractButton*>(next) : nullptr;
+    new Leaving(*window(), left_, clicked);
   }
 }
 

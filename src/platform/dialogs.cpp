@@ -63,10 +63,13 @@ QPixmap signOf(Icon icon, double pixelRatio) {
   return sign;
 }
 
+int shownSoFar = 0;
+
 class MessageBox : public QMessageBox {
  public:
   MessageBox(QWidget& owner, const Message& message, StandardButtons buttons)
       : QMessageBox(&owner) {
+    ++shownSoFar;
     setWindowTitle(message.title.empty() ? QApplication::applicationName() : qt(message.title));
     setIcon(qtIcon(message.icon));
     setTextFormat(Qt::PlainText);
@@ -122,6 +125,8 @@ std::optional<std::string> chooseFile(QWidget& owner, const FileKind& kind,
 }
 
 }  // namespace
+
+int messagesShown() { return shownSoFar; }
 
 void showMessage(QWidget& owner, const Message& message) {
   MessageBox(owner, message, QMessageBox::Ok).exec();

@@ -13,6 +13,9 @@ namespace kit {
 
 void showMessage(QWidget& owner, const Message& message);
 
+// How many message boxes and questions have been shown so far.
+[[nodiscard]] int messagesShown();
+
 enum class Answer { Yes, No };
 
 // A question can be left only by answering it. True for Yes.

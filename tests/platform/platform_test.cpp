@@ -111,6 +111,37 @@ TEST_F(Platform, AMessageOnLeavingABoxComesOnceAndNotForOtherWindows) {
   EXPECT_EQ(messages(), Messages{});
 }
 
+TEST_F(Platform, AMessageOnLeavingABoxAnswersTheClickThatLeftIt) {
+  Form& form = open<Form>();
+  form.span.onLeave([&form] {
+    if (form.span.value().empty()) showMessage(form, notice("left"));
+  });
+  const auto clickGo = [this](bool quickly) {
+    focus("Span");
+    auto& go = control<QPushButton>("Go");
+    const QPoint at{8, go.height() / 2};
+    if (quickly) {
+      QTest::mouseClick(&go, Qt::LeftButton, {}, at);
+    } else {
+      QTest::mousePress(&go, Qt::LeftButton, {}, at);
+      QApplication::processEvents();
+      QTest::mouseRelease(&go, Qt::LeftButton, {}, at);
+    }
+    QApplication::processEvents();
+    return !go.isDown();
+  };
+  for (const bool quickly : {true, false}) {
+    form.span.setValue("");
+    EXPECT_TRUE(clickGo(quickly));
+    EXPECT_EQ(messages(), Messages{notice("left")}) << quickly;
+    EXPECT_EQ(form.takeEvents(), Texts{}) << quickly;
+
+    form.span.setValue("6");
+    EXPECT_TRUE(clickGo(quickly));
+    EXPECT_EQ(form.takeEvents(), Texts{"go"}) << quickly;
+  }
+}
+
 TEST_F(Platform, OnlyChoosingAnEntryCountsAsAChoice) {
   Form& form = open<Form>();
   focus("Size");

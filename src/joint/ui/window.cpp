@@ -138,7 +138,8 @@ void Joint_Main::layOutCommands() {
   });
   setExitButton(button(10560, 6840, "Command1", "退出(&E)", "退出程序"));
   button(8760, 7320, "Command5", "保存工程记录(&K)", "").onClick([this] { saveRecord(); });
-  setLink(add<Label>(*this, {10560, 7440}, "Label32", "查看规范有关规定...", bold(songFont())),
+  // Under the about link: in bold it would reach the edge of the window from the button column.
+  setLink(add<Label>(*this, {10440, 7440}, "Label32", "查看规范有关规定...", bold(songFont())),
           showWindow<Joint_Standard0>);
 
   pathCaption_.hide();
