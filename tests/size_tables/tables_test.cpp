@@ -1,0 +1,4 @@
+#include "size_tables/tables.h"
+
+#include <gtest/gtest.h>
+TEST(X, Y) {}
