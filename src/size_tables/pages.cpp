@@ -89,6 +89,7 @@ Picture drawn(Sheet sheet, QSize least) {
   }
   for (Grid& grid : sheet.grids) grid.setRowHeight(rowHeight);  // rows side by side stay level
 
+  std::string name = sheet.name;
   auto draw = [sheet = std::move(sheet), size](Sketch& sketch) {
     const double right = size.width() - kMargin;
     sketch.painter().setFont(tableFont(17, true));
@@ -111,7 +112,7 @@ Picture drawn(Sheet sheet, QSize least) {
       y += kNoteSpacing;
     }
   };
-  return {std::move(sheet.name), size, std::move(draw)};
+  return {std::move(name), size, std::move(draw)};
 }
 
 // Splits rows into two runs of nearly equal length between two models, rather between two series.
