@@ -73,6 +73,11 @@ void Grid::add(GridRow row) {
   widenForHeadings();
 }
 
+void Grid::alignLeft(int column) {
+  leftAligned_.at(column) = true;
+  widths_.at(column) += kPadding;  // the ragged ends need room to stay clear of the rule
+}
+
 void Grid::widenForHeadings() {
   const QFont font = tableFont(kTextPixels, true);
   for (const Heading& heading : headings_) {

@@ -32,8 +32,8 @@ class Grid {
 
   // Column `column` continues the one on its left, with no rule between them.
   void join(int column) { joined_.at(column) = true; }
-  // The texts of the column begin at its left, as in a list.
-  void alignLeft(int column) { leftAligned_.at(column) = true; }
+  // The texts of the column begin at its left, as in a list. Call it after the last row.
+  void alignLeft(int column);
   // Consecutive rows that agree in the first `columns` columns share one cell in each of them.
   void shareLeading(int columns) { shared_ = columns; }
   void add(GridRow row);

@@ -65,29 +65,28 @@ struct Sheet {
 
 Picture drawn(Sheet sheet, QSize least) {
   const auto& grids = sheet.grids;
+  const double gaps = kGap * static_cast<double>(grids.size() - 1);
   const double gridsWidth =
       std::accumulate(grids.begin(), grids.end(), 0.0,
-                      [](double sum, const Grid& grid) { return sum + grid.width(); }) +
-      kGap * static_cast<double>(grids.size() - 1);
+                      [](double sum, const Grid& grid) { return sum + grid.width(); });
   double gridsHeight = 0;
   for (const Grid& grid : grids) gridsHeight = std::max(gridsHeight, grid.height());
   const double notesHeight =
       sheet.notes.empty() ? 0 : 8 + kNoteSpacing * static_cast<double>(sheet.notes.size());
+  const double frame = 2 * kMargin + kTitleHeight + kUnitHeight + notesHeight;  // round the grids
 
   const QSize size(
-      std::max(least.width(), static_cast<int>(std::ceil(2 * kMargin + gridsWidth))),
-      std::max(least.height(), static_cast<int>(std::ceil(kMargin + kTitleHeight + kUnitHeight +
-                                                          gridsHeight + notesHeight + kMargin))));
-  const double room = size.width() - 2 * kMargin - kGap * static_cast<double>(grids.size() - 1);
-  const double widening = room / (gridsWidth - kGap * static_cast<double>(grids.size() - 1));
-  const double tableRoom = size.height() - 2 * kMargin - kTitleHeight - kUnitHeight - notesHeight;
-  double rowHeight = tableRoom;
+      std::max(least.width(), static_cast<int>(std::ceil(2 * kMargin + gaps + gridsWidth))),
+      std::max(least.height(), static_cast<int>(std::ceil(frame + gridsHeight))));
+  // The grids take up the room the page has; rows side by side stay level.
+  const double widening = (size.width() - 2 * kMargin - gaps) / gridsWidth;
+  double rowHeight = size.height() - frame;
   for (Grid& grid : sheet.grids) {
     grid.widenTo(grid.width() * widening);
-    grid.heightenTo(tableRoom);
+    grid.heightenTo(size.height() - frame);
     rowHeight = std::min(rowHeight, grid.rowHeight());
   }
-  for (Grid& grid : sheet.grids) grid.setRowHeight(rowHeight);  // rows side by side stay level
+  for (Grid& grid : sheet.grids) grid.setRowHeight(rowHeight);
 
   std::string name = sheet.name;
   auto draw = [sheet = std::move(sheet), size](Sketch& sketch) {
@@ -115,7 +114,7 @@ Picture drawn(Sheet sheet, QSize least) {
   return {std::move(name), size, std::move(draw)};
 }
 
-// Splits rows into two runs of nearly equal length between two models, rather between two series.
+// Splits rows into two runs of nearly equal length between two models, preferably two series.
 template <typename Row>
 std::pair<std::vector<Row>, std::vector<Row>> halves(const std::vector<Row>& rows) {
   constexpr std::ptrdiff_t kSeriesPreference = 4;  // rows of imbalance
