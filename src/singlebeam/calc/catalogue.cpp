@@ -46,7 +46,7 @@ Deflection noDeflectionFormula(const Given& /*characteristic*/) {
 constexpr std::array<LoadCase, 55> kCases{{
     // one load P at midspan C (l/2 and l/2)
     {"1-1",
-     Frame::Point,
+     LoadKind::Point,
      {false, false, false},
      Rule::None,
      R"(RA = RB)",
@@ -63,7 +63,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // one load P at C, a from A and b from B
     {"1-2",
-     Frame::Point,
+     LoadKind::Point,
      {true, true, false},
      Rule::R1,
      R"( RA = Pd * b / L)",
@@ -82,7 +82,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // two loads P at C and D, each a from its nearer support
     {"1-3",
-     Frame::Point,
+     LoadKind::Point,
      {true, false, false},
      Rule::R3,
      R"(RA = Pd)",
@@ -100,7 +100,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // two loads P at C and D; a from A to C, b from C to D, c from D to B
     {"1-4",
-     Frame::Point,
+     LoadKind::Point,
      {true, true, true},
      Rule::R4,
      R"(RA = Pd / L * (2 * c + b))",
@@ -137,7 +137,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // n−1 loads P (labelled (n−1)P) at equal spacing c over the span
     {"1-5",
-     Frame::Point,
+     LoadKind::Point,
      {false, false, true},
      Rule::R5,
      R"(RA = (N - 1) / 2 * Pd(其中N=L\c))",
@@ -167,7 +167,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // n loads P (labelled nP) at spacing c, c/2 from each support, l = nc
     {"1-6",
-     Frame::Point,
+     LoadKind::Point,
      {false, false, true},
      Rule::R5,
      R"(RA = N / 2 * Pd(其中N=L\c))",
@@ -197,7 +197,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // uniform load q over the whole span
     {"1-7",
-     Frame::Spread,
+     LoadKind::Spread,
      {false, false, false},
      Rule::None,
      R"(RA = qd * L / 2)",
@@ -215,7 +215,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // uniform load q over b from C to B; a from A to C unloaded
     {"1-8",
-     Frame::Spread,
+     LoadKind::Spread,
      {true, true, false},
      Rule::R1,
      R"(RA = qd * b * b / (2 * L))",
@@ -231,7 +231,7 @@ constexpr std::array<LoadCase, 55> kCases{{
     // uniform load q over a length c whose centre lies a from A and b from B (its start marked d
     // from A)
     {"1-9",
-     Frame::Spread,
+     LoadKind::Spread,
      {true, true, true},
      Rule::R1 | Rule::R2,
      R"(RA = qd * c * b / L)",
@@ -251,7 +251,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // uniform load q over a at each end, middle unloaded
     {"1-10",
-     Frame::Spread,
+     LoadKind::Spread,
      {true, false, false},
      Rule::R3,
      R"(RA = qd * a)",
@@ -270,7 +270,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // two uniform loads q of length c, each beginning a from its support
     {"1-11",
-     Frame::Spread,
+     LoadKind::Spread,
      {true, false, true},
      Rule::R6,
      R"(RA = qd * c)",
@@ -292,7 +292,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // trapezoidal load: rising over a from A, q in the middle, falling over a to B
     {"1-12",
-     Frame::Spread,
+     LoadKind::Spread,
      {true, false, false},
      Rule::R3,
      R"(RA = qd * (L - a) / 2)",
@@ -313,7 +313,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // triangular load from 0 at A to q at B
     {"1-13",
-     Frame::Spread,
+     LoadKind::Spread,
      {false, false, false},
      Rule::None,
      R"(RA = qd * L / 6)",
@@ -331,7 +331,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // moment M at end A
     {"1-14",
-     Frame::Moment,
+     LoadKind::Moment,
      {false, false, false},
      Rule::None,
      R"(RA = -Md / L)",
@@ -349,7 +349,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // moment M at C, a from A and b from B
     {"1-15",
-     Frame::Moment,
+     LoadKind::Moment,
      {true, true, false},
      Rule::R1,
      R"(RA = Md / L)",
@@ -363,7 +363,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      noDeflectionFormula},
     // one load P at midspan C
     {"2-1",
-     Frame::Point,
+     LoadKind::Point,
      {false, false, false},
      Rule::None,
      R"(RA = 5 / 16 * Pd)",
@@ -381,7 +381,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // one load P at C, a from A and b from B
     {"2-2",
-     Frame::Point,
+     LoadKind::Point,
      {true, true, false},
      Rule::R1,
      R"(RA = Pd * b * b / (2 * L * L) * (3 - b / L))",
@@ -396,7 +396,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      noDeflectionFormula},
     // two loads P at C and D, each a from its nearer support
     {"2-3",
-     Frame::Point,
+     LoadKind::Point,
      {true, false, false},
      Rule::R3,
      R"(RA = Pd / 2 * (2 - 3 * a / L + 3 * (a / L) ^ 2))",
@@ -410,7 +410,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      noDeflectionFormula},
     // n−1 loads P at equal spacing c, l = n·c
     {"2-4",
-     Frame::Point,
+     LoadKind::Point,
      {false, false, true},
      Rule::R5,
      R"(RA = (3 * N * N - 4 * N + 1) / (8 * N) * Pd)",
@@ -425,7 +425,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      noDeflectionFormula},
     // n loads P at spacing c, c/2 from each end, l = n·c
     {"2-5",
-     Frame::Point,
+     LoadKind::Point,
      {false, false, true},
      Rule::R5,
      R"(RA = (6 * N * N - 1) / (16 * N) * Pd)",
@@ -440,7 +440,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      noDeflectionFormula},
     // uniform load q over the whole span
     {"2-6",
-     Frame::Spread,
+     LoadKind::Spread,
      {false, false, false},
      Rule::None,
      R"(RA = 3 * qd * L / 8)",
@@ -458,7 +458,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // uniform load q over a from A to C; b from C to B unloaded
     {"2-7",
-     Frame::Spread,
+     LoadKind::Spread,
      {true, true, false},
      Rule::R1,
      R"(RA = qd * a / 8 * (8 - 6 * a / L + (a / L) ^ 3))",
@@ -472,7 +472,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      noDeflectionFormula},
     // uniform load q over b from C to B; a from A to C unloaded
     {"2-8",
-     Frame::Spread,
+     LoadKind::Spread,
      {true, true, false},
      Rule::R1,
      R"(RA = qd * b ^ 3 / (8 * L * L) * (4 - b / L))",
@@ -487,7 +487,7 @@ constexpr std::array<LoadCase, 55> kCases{{
     // uniform load q over a length c whose centre lies a from A and b from B (its start marked d
     // from A)
     {"2-9",
-     Frame::Spread,
+     LoadKind::Spread,
      {true, true, true},
      Rule::R1 | Rule::R2,
      R"(RA = qd * c / (8 * L ^ 3) * (12 * b * b * L - 4 * b ^ 3 + a * c * c))",
@@ -503,7 +503,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      noDeflectionFormula},
     // trapezoidal load rising over a from A and falling over a to B
     {"2-10",
-     Frame::Spread,
+     LoadKind::Spread,
      {true, false, false},
      Rule::R3,
      R"(RA = qd * L / 8 * (3 - 4 * α + 2 * α * α - α ^ 3)(其中α = a / L))",
@@ -522,7 +522,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // triangular load from 0 at A to q at B
     {"2-11",
-     Frame::Spread,
+     LoadKind::Spread,
      {false, false, false},
      Rule::None,
      R"(RA = qd * L / 10)",
@@ -540,7 +540,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // triangular load from q at A to 0 at B
     {"2-12",
-     Frame::Spread,
+     LoadKind::Spread,
      {false, false, false},
      Rule::None,
      R"(RA = 11 * qd * L / 40)",
@@ -558,7 +558,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // moment M at C, a from A and b from B
     {"2-13",
-     Frame::Moment,
+     LoadKind::Moment,
      {true, true, false},
      Rule::R1,
      R"(RA = -3 * Md / (2 * L) * (1 - α * α)(其中α = a / L))",
@@ -574,7 +574,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      noDeflectionFormula},
     // moment M at end A
     {"2-14",
-     Frame::Moment,
+     LoadKind::Moment,
      {false, false, false},
      Rule::None,
      R"(RA = -3 * Md / (2 * L))",
@@ -591,7 +591,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // one load P at midspan C
     {"3-1",
-     Frame::Point,
+     LoadKind::Point,
      {false, false, false},
      Rule::None,
      R"(RA = Pd / 2)",
@@ -608,7 +608,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // one load P at C, a from A and b from B
     {"3-2",
-     Frame::Point,
+     LoadKind::Point,
      {true, true, false},
      Rule::R1,
      R"(RA = Pd * b * b / L ^ 2 * (1 + 2 * α)(其中α = a / L))",
@@ -630,7 +630,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // two loads P at C and D, each a from its nearer support
     {"3-3",
-     Frame::Point,
+     LoadKind::Point,
      {true, false, false},
      Rule::R3,
      R"(RA = Pd)",
@@ -648,7 +648,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // n−1 loads P at equal spacing c, l = n·c
     {"3-4",
-     Frame::Point,
+     LoadKind::Point,
      {false, false, true},
      Rule::R5,
      R"(RA = (N - 1) / 2 * Pd(其中N=L\c))",
@@ -677,7 +677,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // n loads P at spacing c, c/2 from each end, l = n·c
     {"3-5",
-     Frame::Point,
+     LoadKind::Point,
      {false, false, true},
      Rule::R5,
      R"(RA = N / 2 * Pd(其中N=L\c))",
@@ -706,7 +706,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // uniform load q over the whole span
     {"3-6",
-     Frame::Spread,
+     LoadKind::Spread,
      {false, false, false},
      Rule::None,
      R"(RA = qd * L / 2)",
@@ -723,7 +723,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // uniform load q over a from A to C; b from C to B unloaded
     {"3-7",
-     Frame::Spread,
+     LoadKind::Spread,
      {true, true, false},
      Rule::R1,
      R"(RA = qd * a / 2 * (2 - 2 * α ^ 2 + α ^ 3)(其中α = a / L))",
@@ -742,7 +742,7 @@ constexpr std::array<LoadCase, 55> kCases{{
     // uniform load q over a length c (c/2 each side of its centre), the centre a from A and b from
     // B (its start marked d from A)
     {"3-8",
-     Frame::Spread,
+     LoadKind::Spread,
      {true, true, true},
      Rule::R1 | Rule::R2,
      R"(RA = qd * c / (4 * L ^ 3) * (12 * b ^ 2 * L - 8 * b ^ 3 + c ^ 2 * L - 2 * b * c ^ 2))",
@@ -761,7 +761,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      noDeflectionFormula},
     // uniform load q over a at each end; the unloaded middle lettered b
     {"3-9",
-     Frame::Spread,
+     LoadKind::Spread,
      {true, false, false},
      Rule::R3,
      R"(RA = qd * a)",
@@ -779,7 +779,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // trapezoidal load rising over a from A and falling over a to B
     {"3-10",
-     Frame::Spread,
+     LoadKind::Spread,
      {true, false, false},
      Rule::R3,
      R"(RA = qd * L / 2 * (1 - α)(其中α = a / L))",
@@ -801,7 +801,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // triangular load from 0 at A to q at B
     {"3-11",
-     Frame::Spread,
+     LoadKind::Spread,
      {false, false, false},
      Rule::None,
      R"(RA = 3 / 20 * qd * L)",
@@ -819,7 +819,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // triangular load from 0 at both ends to q at midspan C
     {"3-12",
-     Frame::Spread,
+     LoadKind::Spread,
      {false, false, false},
      Rule::None,
      R"(RA = qd * L / 4)",
@@ -837,7 +837,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // two triangular loads from q at each end to 0 at midspan
     {"3-13",
-     Frame::Spread,
+     LoadKind::Spread,
      {false, false, false},
      Rule::None,
      R"(RA = qd * L / 4)",
@@ -855,7 +855,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // moment M at C, a from A and b from B
     {"3-14",
-     Frame::Moment,
+     LoadKind::Moment,
      {true, true, false},
      Rule::R1,
      R"(RA = -6 * Md * a * b / L ^ 3)",
@@ -871,7 +871,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      noDeflectionFormula},
     // one load P at the free end A
     {"4-1",
-     Frame::Point,
+     LoadKind::Point,
      {false, false, false},
      Rule::None,
      R"(RA = 0)",
@@ -888,7 +888,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // one load P at C, a from the free end A and b from the fixed end B
     {"4-2",
-     Frame::Point,
+     LoadKind::Point,
      {true, true, false},
      Rule::R1,
      R"(RA = 0)",
@@ -906,7 +906,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // n loads P (labelled n*P) at spacing c, the first at the free end A, l = n·c
     {"4-3",
-     Frame::Point,
+     LoadKind::Point,
      {false, false, true},
      Rule::R5,
      R"(RA = 0)",
@@ -928,7 +928,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // uniform load q over the whole length
     {"4-4",
-     Frame::Spread,
+     LoadKind::Spread,
      {false, false, false},
      Rule::None,
      R"(RA = 0)",
@@ -946,7 +946,7 @@ constexpr std::array<LoadCase, 55> kCases{{
     // uniform load q over a length c (c/2 each side of its centre), the centre a from the free end
     // A and b from the fixed end B (its start marked d from A)
     {"4-5",
-     Frame::Spread,
+     LoadKind::Spread,
      {true, true, true},
      Rule::R1 | Rule::R2,
      R"(RA = 0)",
@@ -965,7 +965,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // uniform load q over a from the free end A to C; b from C to B unloaded
     {"4-6",
-     Frame::Spread,
+     LoadKind::Spread,
      {true, true, false},
      Rule::R1,
      R"(RA = 0)",
@@ -985,7 +985,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // uniform load q over b from C to the fixed end B; a from A to C unloaded
     {"4-7",
-     Frame::Spread,
+     LoadKind::Spread,
      {true, true, false},
      Rule::R1,
      R"(RA = 0)",
@@ -1003,7 +1003,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // triangular load from 0 at A and at B to q at mid-length C
     {"4-8",
-     Frame::Spread,
+     LoadKind::Spread,
      {false, false, false},
      Rule::None,
      R"(RA = 0)",
@@ -1021,7 +1021,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // trapezoidal load rising over a from A and falling over a to B
     {"4-9",
-     Frame::Spread,
+     LoadKind::Spread,
      {true, false, false},
      Rule::R3,
      R"(RA = 0)",
@@ -1042,7 +1042,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // triangular load from 0 at the free end A to q at the fixed end B
     {"4-10",
-     Frame::Spread,
+     LoadKind::Spread,
      {false, false, false},
      Rule::None,
      R"(RA = 0)",
@@ -1059,7 +1059,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // moment M at the free end A (moment diagram only)
     {"4-11",
-     Frame::Moment,
+     LoadKind::Moment,
      {false, false, false},
      Rule::None,
      R"(RA = 0)",
@@ -1076,7 +1076,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      }},
     // moment M at C, a from A and b from B (moment diagram only)
     {"4-12",
-     Frame::Moment,
+     LoadKind::Moment,
      {true, true, false},
      Rule::R1,
      R"(RA = 0)",
@@ -1114,6 +1114,30 @@ float wholeSpacings(double L, double c) {
   const float whole = std::trunc(q);
   const float fraction = q - whole;
   return fraction < 0.9F ? whole : whole + 1;
+}
+
+std::vector<Rule> brokenRules(const LoadCase& loadCase, double L, double a, double b, double c) {
+  constexpr double kTolerance = 1e-9;  // m
+  const auto above = [](double x, double limit) { return x > limit + kTolerance; };
+  const auto differ = [](double x, double y) { return std::abs(x - y) > kTolerance; };
+  const auto applies = [&loadCase](Rule rule) { return (loadCase.rules & rule) != 0; };
+  std::vector<Rule> broken;
+  if (applies(R1) && (above(a + b, L) || (differ(a + b, L) && a != 0 && b != 0))) {
+    broken.push_back(R1);
+  }
+  if (applies(R2) && (above(c, 2 * b) || above(c, 2 * a))) broken.push_back(R2);
+  if (applies(R3) && above(a, L / 2)) broken.push_back(R3);
+  if (applies(R4) &&
+      (above((a + b) + c, L) || (differ((a + b) + c, L) && a != 0 && b != 0 && c != 0))) {
+    broken.push_back(R4);
+  }
+  if (applies(R5)) {
+    const float N = spacings(L, c);
+    const float fraction = N - std::trunc(N);
+    if (fraction > 0.1F && fraction < 0.9F) broken.push_back(R5);
+  }
+  if (applies(R6) && above(a + c, L / 2)) broken.push_back(R6);
+  return broken;
 }
 
 float spacings(double L, double c) { return static_cast<float>(L / c); }

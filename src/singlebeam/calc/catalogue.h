@@ -6,11 +6,12 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace kit::singlebeam {
 
 // Which of the three load kinds the case carries, and so which frame of totals is on show.
-enum class Frame { Point, Spread, Moment };
+enum class LoadKind { Point, Spread, Moment };
 
 // The dimensions a, b and c that the case takes as inputs.
 struct Uses {
@@ -60,7 +61,7 @@ inline constexpr std::string_view kUnfinishedDeflection = "fmax求值尚未完�
 
 struct LoadCase {
   std::string_view code;  // "1-1" to "4-12"
-  Frame frame;
+  LoadKind kind;
   Uses uses;
   unsigned rules;
   std::string_view raText;
@@ -85,6 +86,11 @@ inline constexpr std::array<std::string_view, 4> kIconPrefixes{"简支", "简/�
 
 // The case of this code, compared as a whole text; null for a text that is none of the 55.
 [[nodiscard]] const LoadCase* findCase(std::string_view code);
+
+// The rules that the dimensions break, in the order of their messages. Lengths in m; sums that
+// should come out even are compared within a nanometre, as typed decimals are not exact in binary.
+[[nodiscard]] std::vector<Rule> brokenRules(const LoadCase& loadCase, double L, double a, double b,
+                                            double c);
 
 // The whole number of spacings that the force formulas take: L / c, rounded up only from a
 // fraction of 0.9.

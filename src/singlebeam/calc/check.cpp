@@ -61,7 +61,7 @@ struct Read {
 
 Read readInputs(const Inputs& in, const LoadCase& loadCase) {
   const Given dimensions{length(in.L), length(in.a), length(in.b), length(in.c), 0};
-  const Totals totals = totalsOf(in.loadsOf(loadCase.frame), loadCase.frame);
+  const Totals totals = totalsOf(in.loadsOf(loadCase.kind), loadCase.kind);
   Read read{.design = dimensions, .characteristic = dimensions};
   read.design.load = totals.design;
   read.characteristic.load = totals.characteristic;
@@ -98,7 +98,7 @@ bool canBeChecked(const Inputs& in, const LoadCase& loadCase, const Read& r) {
       !allFinite(r.Ix, r.Wx, r.Sx, r.tw, r.tf, r.gammaX)) {
     return false;
   }
-  if (!factorsValid(in.loadsOf(loadCase.frame)) || !r.limit) return false;
+  if (!factorsValid(in.loadsOf(loadCase.kind)) || !r.limit) return false;
   if (loadCase.spaced()) {
     const float whole = wholeSpacings(g.L, g.c);
     const float N = spacings(g.L, g.c);
@@ -132,12 +132,12 @@ std::string_view sign(const Check& check, const Item& item) {
 
 }  // namespace
 
-Totals totalsOf(const LoadTexts& texts, Frame frame) {
+Totals totalsOf(const LoadTexts& texts, LoadKind frame) {
   const double dead = Num_Read(texts.dead);
   const double live = static_cast<float>(Num_Read(texts.live));
   const double deadFactor = Num_Read(texts.deadFactor);
   const double characteristic = Round_2(dead + live);
-  if (frame == Frame::Moment) {
+  if (frame == LoadKind::Moment) {
     const auto liveFactor = static_cast<float>(Num_Read(texts.liveFactor));
     const float liveProduct = liveFactor * static_cast<float>(live);
     return {characteristic, Round_2(deadFactor * dead + liveProduct)};
@@ -146,11 +146,11 @@ Totals totalsOf(const LoadTexts& texts, Frame frame) {
   return {characteristic, Round_2(deadFactor * dead + liveFactor * live)};
 }
 
-const LoadTexts& Inputs::loadsOf(Frame frame) const {
+const LoadTexts& Inputs::loadsOf(LoadKind frame) const {
   switch (frame) {
-    case Frame::Point: return point;
-    case Frame::Spread: return spread;
-    case Frame::Moment: return moment;
+    case LoadKind::Point: return point;
+    case LoadKind::Spread: return spread;
+    case LoadKind::Moment: return moment;
   }
   return point;
 }

@@ -33,7 +33,7 @@ struct Totals {
 
 // Live loads are held in single precision. The live factor of moments is too, and so their
 // product.
-[[nodiscard]] Totals totalsOf(const LoadTexts& texts, Frame frame);
+[[nodiscard]] Totals totalsOf(const LoadTexts& texts, LoadKind frame);
 
 // What a check reads, each as the window shows it. The names of project and beam are no inputs.
 struct Inputs {
@@ -59,7 +59,7 @@ struct Inputs {
 
   bool operator==(const Inputs&) const = default;
 
-  [[nodiscard]] const LoadTexts& loadsOf(Frame frame) const;
+  [[nodiscard]] const LoadTexts& loadsOf(LoadKind frame) const;
 };
 
 inline constexpr std::string_view kSymmetricH = "对称H型钢";

@@ -16,7 +16,7 @@ std::string dimensionsLine(const Inputs& in, const Uses& uses) {
   return line;
 }
 
-std::vector<std::string> loadLines(const Inputs& in, Frame frame) {
+std::vector<std::string> loadLines(const Inputs& in, LoadKind frame) {
   const LoadTexts& l = in.loadsOf(frame);
   const auto characteristic = [&l](std::string_view head) {
     return s(head) + l.dead + "+" + l.live + "=" + l.characteristic + "  KN";
@@ -26,13 +26,13 @@ std::vector<std::string> loadLines(const Inputs& in, Frame frame) {
            l.design + "  KN";
   };
   switch (frame) {
-    case Frame::Point:
+    case LoadKind::Point:
       return {characteristic("     4、集中力：标准值Pk=Pg+Pq          ="),
               design("                设计值Pd=Pg*γG+Pq*γQ  =")};
-    case Frame::Spread:
+    case LoadKind::Spread:
       return {characteristic("     4、均布力：标准值qk=qg+qq          ="),
               design("                设计值qd=qg*γG+qq*γQ  =")};
-    case Frame::Moment:
+    case LoadKind::Moment:
       return {characteristic("     4、集中弯矩：标准值Mk=Mg+Mq        ="),
               design("                  设计值Md=Mg*γG+Mq*γQ=")};
   }
@@ -62,7 +62,7 @@ std::string reportText(const Names& names, const std::string& dateTime, const Ch
       "     2、荷载受力形式：  " + in.code,
       dimensionsLine(in, loadCase.uses),
   };
-  for (std::string& line : loadLines(in, loadCase.frame)) lines.push_back(std::move(line));
+  for (std::string& line : loadLines(in, loadCase.kind)) lines.push_back(std::move(line));
   lines.insert(
       lines.end(),
       {
