@@ -38,8 +38,8 @@ enum class SectionSketch {
 // Every value is the text the section window shows; the designer reads it as a number itself.
 struct PickedSection {
   SectionSketch sketch = SectionSketch::SymmetricH;
-  std::string tag;      // "对称H型钢", "不对称H型钢", "工字钢", "槽钢", "等边矩形管", "不等边矩形管"
-  std::string caption;  // such as "H型钢：400*200*6*8"
+  std::string tag;  // "对称H型钢", "不对称H型钢", "工字钢", "槽钢", "等边矩形管", "不等边矩形管"
+  std::string caption;          // such as "H型钢：400*200*6*8"
   std::string webThickness;     // tw, mm
   std::string flangeThickness;  // tf, mm
   std::string ix;               // cm4

@@ -61,10 +61,11 @@ struct Read {
 
 Read readInputs(const Inputs& in, const LoadCase& loadCase) {
   const Given dimensions{length(in.L), length(in.a), length(in.b), length(in.c), 0};
-  const Totals totals = totalsOf(in.loadsOf(loadCase.kind), loadCase.kind);
+  // The totals as they stand, also where they were typed over.
+  const LoadTexts& loads = in.loadsOf(loadCase.kind);
   Read read{.design = dimensions, .characteristic = dimensions};
-  read.design.load = totals.design;
-  read.characteristic.load = totals.characteristic;
+  read.design.load = Round_2(Num_Read(loads.design));
+  read.characteristic.load = Round_2(Num_Read(loads.characteristic));
   read.Ix = Zero_Guard(Num_Read(in.Ix), Eps4);
   read.Wx = Zero_Guard(Num_Read(in.Wx), Eps4);
   read.Sx = Num_Read(in.Sx);
