@@ -56,6 +56,7 @@ TEST_F(SingleBeamWindow, CheckFillsResultsAndReportFollowsIt) {
   click("Command4");
   EXPECT_EQ(messages(), (Messages{notice(" 单跨梁尚未进行验算！")}));
 
+  focus("Text2");
   press(Qt::Key_Return);
   EXPECT_EQ(results(),
             (Texts{"46.8", "46.8", "140.4", "208.52", "24.83", "24.83", "14.02", "1/ 428.1"}));

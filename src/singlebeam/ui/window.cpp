@@ -270,7 +270,7 @@ void SingleBeam_main::layOutResults() {
   place(*this, resultFrame_, {7680, 4080, 3585, 2160});
   const auto result = [this](int top, std::string_view caption, ValueLabel& value) {
     add<Label>(resultFrame_, {120, top, 0, 255}, "", caption);
-    place(resultFrame_, value, {2040, top, 900, 255});
+    place(resultFrame_, value, {2010, top, 870, 255});
   };
   result(300, "弯曲正应力σmax(N/mm2)", sigma_);
   result(630, "A处剪应力τA(N/mm2):", tauA_);
@@ -280,7 +280,7 @@ void SingleBeam_main::layOutResults() {
   const std::array<Label*, 4> verdicts{&bendingVerdict_, &shearVerdictA_, &shearVerdictB_,
                                        &deflectionVerdict_};
   for (std::size_t i = 0; i < verdicts.size(); ++i) {
-    place(resultFrame_, *verdicts.at(i), {2970, 300 + static_cast<int>(i) * 330, 585, 255});
+    place(resultFrame_, *verdicts.at(i), {2910, 300 + static_cast<int>(i) * 330, 645, 255});
   }
 
   auto& note =
