@@ -172,18 +172,18 @@ void SingleBeam_main::layOutLoadFrame(LoadFrame& loads, std::string_view unit,
   const auto valueRow = [&frame](int top, std::string_view name, std::string_view caption,
                                  TextBox& box, ComboBox& factor) {
     add<Label>(frame, {120, top, 0, kRow}, name, caption);
-    place(frame, box, {1680, top, 720, kRow});
-    add<Label>(frame, {2430, top, 0, kRow}, "", "*");
-    place(frame, factor, {2580, top, 660, kRow});
+    place(frame, box, {1680, top, 660, kRow});
+    add<Label>(frame, {2385, top, 0, kRow}, "", "*");
+    place(frame, factor, {2505, top, 765, kRow});
     factor.setToolTip("荷载分项系数");
   };
   valueRow(300, deadName, "恒载（" + std::string(unit) + "）：", loads.dead, loads.deadFactor);
   valueRow(690, liveName, "活载（" + std::string(unit) + "）：", loads.live, loads.liveFactor);
   add<Label>(frame, {120, 1230, 0, kRow}, "", "合计（" + std::string(unit) + "）：");
-  place(frame, loads.characteristic, {1680, 1230, 720, kRow});
-  add<Label>(frame, {2430, 1230, 0, kRow}, "", "— 标准值");
-  place(frame, loads.design, {1680, 1620, 720, kRow});
-  add<Label>(frame, {2430, 1620, 0, kRow}, "", "— 设计值");
+  place(frame, loads.characteristic, {1680, 1230, 660, kRow});
+  add<Label>(frame, {2385, 1230, 0, kRow}, "", "— 标准值");
+  place(frame, loads.design, {1680, 1620, 660, kRow});
+  add<Label>(frame, {2385, 1620, 0, kRow}, "", "— 设计值");
 
   loads.deadFactor.setEntries({"0.9", "1.0", "1.2", "1.35"});
   loads.liveFactor.setEntries({"1.3", "1.4"});
@@ -261,7 +261,7 @@ void SingleBeam_main::layOutResults() {
   place(*this, forceFrame_, {7680, 2640, 3585, 1350});
   const auto force = [this](int top, std::string_view caption, ValueLabel& value) {
     add<Label>(forceFrame_, {120, top, 0, 255}, "", caption);
-    place(forceFrame_, value, {2160, top, 1305, 255});
+    place(forceFrame_, value, {2250, top, 1215, 255});
   };
   force(300, "支座反力RA（KN）：", RA_);
   force(630, "支座反力RB（KN）：", RB_);
@@ -270,7 +270,7 @@ void SingleBeam_main::layOutResults() {
   place(*this, resultFrame_, {7680, 4080, 3585, 2160});
   const auto result = [this](int top, std::string_view caption, ValueLabel& value) {
     add<Label>(resultFrame_, {120, top, 0, 255}, "", caption);
-    place(resultFrame_, value, {2010, top, 870, 255});
+    place(resultFrame_, value, {2085, top, 795, 255});
   };
   result(300, "弯曲正应力σmax(N/mm2)", sigma_);
   result(630, "A处剪应力τA(N/mm2):", tauA_);
