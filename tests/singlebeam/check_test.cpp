@@ -100,10 +100,10 @@ TEST(SingleBeamCheck, FormulasGiveTheWorkedExamples) {
 }
 
 TEST(SingleBeamCheck, SpacingsRoundUpOnlyFromNineTenths) {
-  EXPECT_EQ(wholeSpacings(3.95, 1), 4);
-  EXPECT_EQ(wholeSpacings(4.05, 1), 4);
-  EXPECT_EQ(wholeSpacings(4.5, 1), 4);
-  EXPECT_EQ(wholeSpacings(4.9, 1), 5);
+  EXPECT_EQ(forceSpacings(3.95, 1), 4);
+  EXPECT_EQ(forceSpacings(4.05, 1), 4);
+  EXPECT_EQ(forceSpacings(4.5, 1), 4);
+  EXPECT_EQ(forceSpacings(4.9, 1), 5);
   // The deflection takes L / c as it is, and so the odd formula for 3.95.
   EXPECT_THAT(std::string(findCase("1-5")->deflection({3.95, 0, 0, 1, 1}).text),
               testing::StartsWith("fmax = (5 * N ^ 4"));
@@ -210,6 +210,23 @@ TEST(SingleBeamCheck, TwoLoadsDeflectMostAtMidspanWhenFarApart) {
   EXPECT_EQ(check.deflectionText,
             "fmax = Pk * (m * (3 * L * L - 4 * m * m) + n * (3 * L * L - 4 * n * n)) / "
             "48(其中m=min(a,L-a)，n=min(c,L-c))");
+}
+
+TEST(SingleBeamCheck, StressFollowsTheGoverningMomentAtAFixedEnd) {
+  Inputs fixed = defaults();
+  fixed.code = "3-6";
+  fixed.spread.design = "52";
+  const Check check = checked(fixed);
+  EXPECT_EQ(check.Mmax, 78);
+  EXPECT_EQ(check.governing, -156);  // q L² / 12 at each end
+  EXPECT_EQ(check.sigma, 231.69);
+  EXPECT_FALSE(check.bending.passes);
+  EXPECT_EQ(messageLines(check).at(3), "控制弯矩 M=-156 KN.M（σmax按此弯矩验算）");
+  EXPECT_THAT(reportText({"工程一", "LL1"}, "", check),
+              testing::HasSubstr("     1、弯曲正应力σmax = M / (γx * Wx)＝231.69  N/mm2   "));
+
+  // Where the formula's moment is the largest, nothing is added.
+  EXPECT_EQ(messageLines(checked(defaults())).size(), 3U);
 }
 
 TEST(SingleBeamCheck, UnfinishedItemsFail) {

@@ -35,11 +35,11 @@ Given guardedLoad(Given g) {
 }
 
 // The deflection at the larger of three candidates, by magnitude: the first wins a tie.
-Deflection larger(Deflection first, Deflection second) {
+EIDeflection larger(EIDeflection first, EIDeflection second) {
   return std::abs(*second.fEI) > std::abs(*first.fEI) ? second : first;
 }
 
-Deflection noDeflectionFormula(const Given& /*characteristic*/) {
+EIDeflection noDeflectionFormula(const Given& /*characteristic*/) {
   return {std::nullopt, kUnfinishedDeflection};
 }
 
@@ -59,7 +59,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, Pk] = g;
-       return Deflection{static_cast<float>(Pk * pw(L, 3) / 48.0), R"(fmax = Pk * L ^ 3 / 48)"};
+       return EIDeflection{static_cast<float>(Pk * pw(L, 3) / 48.0), R"(fmax = Pk * L ^ 3 / 48)"};
      }},
     // one load P at C, a from A and b from B
     {"1-2",
@@ -76,7 +76,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, Pk] = longerSegmentFirst(g);
-       return Deflection{
+       return EIDeflection{
            static_cast<float>(Pk * b / (9.0 * L) * std::sqrt(pw((a * a + 2.0 * a * b), 3) / 3.0)),
            "fmax =Pk * b / (9 * L) * Sqr((a * a + 2 * a * b) ^ 3 / 3) "};
      }},
@@ -95,8 +95,8 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, Pk] = g;
-       return Deflection{static_cast<float>(Pk * a * L * L * (3.0 - 4.0 * pw((a / L), 2)) / 24.0),
-                         R"(fmax = Pk * a * L * L * (3 - 4 * (a / L) ^ 2) / 24 )"};
+       return EIDeflection{static_cast<float>(Pk * a * L * L * (3.0 - 4.0 * pw((a / L), 2)) / 24.0),
+                           R"(fmax = Pk * a * L * L * (3 - 4 * (a / L) ^ 2) / 24 )"};
      }},
     // two loads P at C and D; a from A to C, b from C to D, c from D to B
     {"1-4",
@@ -117,19 +117,19 @@ constexpr std::array<LoadCase, 55> kCases{{
        const auto [L, a, b, c, Pk] = g;
        // Under each load, and at midspan, where the largest deflection lies when the loads are far
        // apart.
-       const Deflection underC{
+       const EIDeflection underC{
            static_cast<float>(
                Pk * a / (6.0 * L) *
                ((2.0 * a + c) * L * L - 4.0 * a * a * L + 2.0 * pw(a, 3) - a * a * c - pw(c, 3))),
            "fmax= Pk * a / (6 * L) * ((2 * a + c) * L * L - 4 * a * a * L + 2 * a ^ 3 - a * a * c - c ^ 3)"};
-       const Deflection underD{
+       const EIDeflection underD{
            static_cast<float>(
                Pk * c / (6.0 * L) *
                ((2.0 * c + a) * L * L - 4.0 * c * c * L + 2.0 * pw(c, 3) - a * c * c - pw(a, 3))),
            "fmax= Pk * c / (6 * L) * ((2 * c + a) * L * L - 4 * c * c * L + 2 * c ^ 3 - a * c * c - a ^ 3)"};
        const double m = std::min(a, L - a);
        const double n = std::min(c, L - c);
-       const Deflection atMidspan{
+       const EIDeflection atMidspan{
            static_cast<float>(
                Pk * (m * (3.0 * L * L - 4.0 * m * m) + n * (3.0 * L * L - 4.0 * n * n)) / 48.0),
            "fmax = Pk * (m * (3 * L * L - 4 * m * m) + n * (3 * L * L - 4 * n * n)) / 48(其中m=min(a,L-a)，n=min(c,L-c))"};
@@ -144,7 +144,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      R"(RB = RA)",
      [](const Given& g) {
        const auto [L, a, b, c, Pd] = g;
-       const float N = wholeSpacings(L, c);
+       const float N = forceSpacings(L, c);
        const double RA = single((N - 1.0) / 2.0) * Pd;
        const double RB = RA;
        if (isEven(N))
@@ -154,13 +154,13 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, Pk] = g;
-       const float N = spacings(L, c);
+       const float N = deflectionSpacings(L, c);
        if (isEven(N)) {
-         return Deflection{
+         return EIDeflection{
              static_cast<float>(single((5.0 * N * N - 4.0) / (384.0 * N)) * Pk * pw(L, 3)),
              R"(fmax = (5 * N * N - 4) / (384 * N) * Pk * L ^ 3(其中N=L\c))"};
        }
-       return Deflection{
+       return EIDeflection{
            static_cast<float>((5.0 * pw(N, 4) - 4.0 * N * N - 1.0) / (384.0 * pw(N, 3)) * Pk *
                               pw(L, 3)),
            R"(fmax = (5 * N ^ 4 - 4 * N * N - 1) / (384 * N ^ 3) * Pk * L ^ 3(其中N=L\c))"};
@@ -174,7 +174,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      R"(RB = RA)",
      [](const Given& g) {
        const auto [L, a, b, c, Pd] = g;
-       const float N = wholeSpacings(L, c);
+       const float N = forceSpacings(L, c);
        const double RA = single(N / 2.0) * Pd;
        const double RB = RA;
        if (isEven(N))
@@ -184,13 +184,13 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, Pk] = g;
-       const float N = spacings(L, c);
+       const float N = deflectionSpacings(L, c);
        if (isEven(N)) {
-         return Deflection{
+         return EIDeflection{
              static_cast<float>(single((5.0 * N * N + 2.0) / (384.0 * N)) * Pk * pw(L, 3)),
              R"(fmax = (5 * N * N + 2) / (384 * N) * Pk * L ^ 3(其中N=L\c))"};
        }
-       return Deflection{
+       return EIDeflection{
            static_cast<float>((5.0 * pw(N, 4) + 2.0 * N * N + 1.0) / (384.0 * pw(N, 3)) * Pk *
                               pw(L, 3)),
            R"(fmax = (5 * N ^ 4 + 2 * N * N + 1) / (384 * N ^ 3) * Pk * L ^ 3(其中N=L\c))"};
@@ -210,8 +210,8 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, qk] = g;
-       return Deflection{static_cast<float>(5.0 * qk * pw(L, 4) / 384.0),
-                         R"(fmax = 5 * qk * L ^ 4 / 384)"};
+       return EIDeflection{static_cast<float>(5.0 * qk * pw(L, 4) / 384.0),
+                           R"(fmax = 5 * qk * L ^ 4 / 384)"};
      }},
     // uniform load q over b from C to B; a from A to C unloaded
     {"1-8",
@@ -245,9 +245,9 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, qk] = g;
-       return Deflection{static_cast<float>(qk * c * pw(L, 3) / 384.0 *
-                                            (8.0 - 4.0 * pw((c / L), 2) + pw((c / L), 3))),
-                         R"(fmax = qk * c * L ^ 3 / 384 * (8 - 4 * (c / L) ^ 2 + (c / L) ^ 3))"};
+       return EIDeflection{static_cast<float>(qk * c * pw(L, 3) / 384.0 *
+                                              (8.0 - 4.0 * pw((c / L), 2) + pw((c / L), 3))),
+                           R"(fmax = qk * c * L ^ 3 / 384 * (8 - 4 * (c / L) ^ 2 + (c / L) ^ 3))"};
      }},
     // uniform load q over a at each end, middle unloaded
     {"1-10",
@@ -264,7 +264,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, qk] = g;
-       return Deflection{
+       return EIDeflection{
            static_cast<float>(qk * a * a * L * L / 48.0 * (3.0 - 2.0 * pw((a / L), 2))),
            R"(fmax = qk * a * a * L * L / 48 * (3 - 2 * (a / L) ^ 2))"};
      }},
@@ -285,7 +285,7 @@ constexpr std::array<LoadCase, 55> kCases{{
        const auto [L, a, b, c, qk] = g;
        // b runs from the support to the middle of the nearer loaded length.
        const double bc = a + 0.5 * c;
-       return Deflection{
+       return EIDeflection{
            static_cast<float>(qk * c * bc / 2.0 *
                               (L * L / 4.0 - pw((a + 0.5 * c), 2) / 3.0 - c * c / 12.0)),
            "fmax = qk * c * b / 2 * (L * L / 4 - (a + 0.5 * c) ^ 2 / 3 - c * c / 12)"};
@@ -306,7 +306,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, qk] = g;
-       return Deflection{
+       return EIDeflection{
            static_cast<float>(qk * pw(L, 4) / 240.0 *
                               (25.0 / 8.0 - 5.0 * pw((a / L), 2) + 2.0 * pw((a / L), 4))),
            R"(fmax = qk * L ^ 4 / 240 * (25 / 8 - 5 * (a / L) ^ 2 + 2 * (a / L) ^ 4))"};
@@ -326,8 +326,8 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, qk] = g;
-       return Deflection{static_cast<float>(0.00652 * qk * pw(L, 4)),
-                         R"(fmax = 0.00652 * qk * L ^ 4)"};
+       return EIDeflection{static_cast<float>(0.00652 * qk * pw(L, 4)),
+                           R"(fmax = 0.00652 * qk * L ^ 4)"};
      }},
     // moment M at end A
     {"1-14",
@@ -344,8 +344,8 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, Mk] = g;
-       return Deflection{static_cast<float>(0.0642 * Mk * pw(L, 2)),
-                         R"(fmax = 0.0642 * Mk * L ^ 2)"};
+       return EIDeflection{static_cast<float>(0.0642 * Mk * pw(L, 2)),
+                           R"(fmax = 0.0642 * Mk * L ^ 2)"};
      }},
     // moment M at C, a from A and b from B
     {"1-15",
@@ -376,8 +376,8 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, Pk] = g;
-       return Deflection{static_cast<float>(0.00932 * Pk * pw(L, 3)),
-                         R"(fmax = 0.00932 * Pk * L ^ 3)"};
+       return EIDeflection{static_cast<float>(0.00932 * Pk * pw(L, 3)),
+                           R"(fmax = 0.00932 * Pk * L ^ 3)"};
      }},
     // one load P at C, a from A and b from B
     {"2-2",
@@ -417,7 +417,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      R"(RB = (5 * N * N - 4 * N - 1) / (8 * N) * Pd)",
      [](const Given& g) {
        const auto [L, a, b, c, Pd] = guardedLoad(g);
-       const float N = wholeSpacings(L, c);
+       const float N = forceSpacings(L, c);
        const double RA = single((3.0 * N * N - 4.0 * N + 1.0) / (8.0 * N)) * Pd;
        const double RB = single((5.0 * N * N - 4.0 * N - 1.0) / (8.0 * N)) * Pd;
        return Forces{RA, RB, std::nullopt, kUnfinishedMoment};
@@ -432,7 +432,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      R"(RB = (10 * N * N + 1) / (16 * N) * Pd)",
      [](const Given& g) {
        const auto [L, a, b, c, Pd] = guardedLoad(g);
-       const float N = wholeSpacings(L, c);
+       const float N = forceSpacings(L, c);
        const double RA = single((6.0 * N * N - 1.0) / (16.0 * N)) * Pd;
        const double RB = single((10.0 * N * N + 1.0) / (16.0 * N)) * Pd;
        return Forces{RA, RB, std::nullopt, kUnfinishedMoment};
@@ -453,8 +453,8 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, qk] = g;
-       return Deflection{static_cast<float>(0.00542 * qk * pw(L, 4)),
-                         R"(fmax = 0.00542 * qk * L ^ 4)"};
+       return EIDeflection{static_cast<float>(0.00542 * qk * pw(L, 4)),
+                           R"(fmax = 0.00542 * qk * L ^ 4)"};
      }},
     // uniform load q over a from A to C; b from C to B unloaded
     {"2-7",
@@ -517,8 +517,8 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, qk] = g;
-       return Deflection{static_cast<float>(qk * pw(L, 4) / (190.0 * a / L + 185.0)),
-                         R"(fmax = qk * L ^ 4 / (190 * a / L + 185))"};
+       return EIDeflection{static_cast<float>(qk * pw(L, 4) / (190.0 * a / L + 185.0)),
+                           R"(fmax = qk * L ^ 4 / (190 * a / L + 185))"};
      }},
     // triangular load from 0 at A to q at B
     {"2-11",
@@ -535,8 +535,8 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, qk] = g;
-       return Deflection{static_cast<float>(0.00239 * qk * pw(L, 4)),
-                         R"(fmax = 0.00239 * qk * L ^ 4)"};
+       return EIDeflection{static_cast<float>(0.00239 * qk * pw(L, 4)),
+                           R"(fmax = 0.00239 * qk * L ^ 4)"};
      }},
     // triangular load from q at A to 0 at B
     {"2-12",
@@ -553,8 +553,8 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, qk] = g;
-       return Deflection{static_cast<float>(0.00305 * qk * pw(L, 4)),
-                         R"(fmax = 0.00305 * qk * L ^ 4)"};
+       return EIDeflection{static_cast<float>(0.00305 * qk * pw(L, 4)),
+                           R"(fmax = 0.00305 * qk * L ^ 4)"};
      }},
     // moment M at C, a from A and b from B
     {"2-13",
@@ -587,7 +587,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, Mk] = g;
-       return Deflection{static_cast<float>(Mk * L * L / 27.0), R"(fmax = Mk * L * L / 27)"};
+       return EIDeflection{static_cast<float>(Mk * L * L / 27.0), R"(fmax = Mk * L * L / 27)"};
      }},
     // one load P at midspan C
     {"3-1",
@@ -604,7 +604,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, Pk] = g;
-       return Deflection{static_cast<float>(Pk * pw(L, 3) / 192.0), R"(fmax = Pk * L ^ 3 / 192)"};
+       return EIDeflection{static_cast<float>(Pk * pw(L, 3) / 192.0), R"(fmax = Pk * L ^ 3 / 192)"};
      }},
     // one load P at C, a from A and b from B
     {"3-2",
@@ -624,7 +624,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, Pk] = longerSegmentFirst(g);
-       return Deflection{
+       return EIDeflection{
            static_cast<float>(2.0 * Pk / 3.0 * (pw(a, 3) * b * b) / pw((3.0 * a + b), 2)),
            "fmax = 2 * Pk / 3 * (a ^ 3 * b * b) / (3 * a + b) ^ 2"};
      }},
@@ -643,8 +643,8 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, Pk] = g;
-       return Deflection{static_cast<float>(Pk * a * a * L / 24.0 * (3.0 - 4.0 * a / L)),
-                         R"(fmax = Pk * a * a * L / 24 * (3 - 4 * a / L))"};
+       return EIDeflection{static_cast<float>(Pk * a * a * L / 24.0 * (3.0 - 4.0 * a / L)),
+                           R"(fmax = Pk * a * a * L / 24 * (3 - 4 * a / L))"};
      }},
     // n−1 loads P at equal spacing c, l = n·c
     {"3-4",
@@ -655,7 +655,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      R"(RB = RA)",
      [](const Given& g) {
        const auto [L, a, b, c, Pd] = g;
-       const float N = wholeSpacings(L, c);
+       const float N = forceSpacings(L, c);
        const double RA = single((N - 1.0) / 2.0) * Pd;
        const double RB = RA;
        if (isEven(N)) {
@@ -667,13 +667,14 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, Pk] = g;
-       const float N = spacings(L, c);
+       const float N = deflectionSpacings(L, c);
        if (isEven(N)) {
-         return Deflection{static_cast<float>(N * Pk * pw(L, 3) / 384.0),
-                           R"(fmax = N * Pk * L ^ 3 / 384(其中N=L\c))"};
+         return EIDeflection{static_cast<float>(N * Pk * pw(L, 3) / 384.0),
+                             R"(fmax = N * Pk * L ^ 3 / 384(其中N=L\c))"};
        }
-       return Deflection{static_cast<float>((pw(N, 4) - 1.0) * Pk * pw(L, 3) / (384.0 * pw(N, 3))),
-                         R"(fmax = (N ^ 4 - 1) * Pk * L ^ 3 / (384 * N ^ 3)(其中N=L\c))"};
+       return EIDeflection{
+           static_cast<float>((pw(N, 4) - 1.0) * Pk * pw(L, 3) / (384.0 * pw(N, 3))),
+           R"(fmax = (N ^ 4 - 1) * Pk * L ^ 3 / (384 * N ^ 3)(其中N=L\c))"};
      }},
     // n loads P at spacing c, c/2 from each end, l = n·c
     {"3-5",
@@ -684,7 +685,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      R"(RB = RA)",
      [](const Given& g) {
        const auto [L, a, b, c, Pd] = g;
-       const float N = wholeSpacings(L, c);
+       const float N = forceSpacings(L, c);
        const double RA = single(N / 2.0) * Pd;
        const double RB = RA;
        if (isEven(N)) {
@@ -696,13 +697,14 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, Pk] = g;
-       const float N = spacings(L, c);
+       const float N = deflectionSpacings(L, c);
        if (isEven(N)) {
-         return Deflection{static_cast<float>(N * Pk * pw(L, 3) / 384.0),
-                           R"(fmax = N * Pk * L ^ 3 / 384(其中N=L\c))"};
+         return EIDeflection{static_cast<float>(N * Pk * pw(L, 3) / 384.0),
+                             R"(fmax = N * Pk * L ^ 3 / 384(其中N=L\c))"};
        }
-       return Deflection{static_cast<float>((pw(N, 4) + 1.0) * Pk * pw(L, 3) / (384.0 * pw(N, 3))),
-                         R"(fmax = (N ^ 4 + 1) * Pk * L ^ 3 / (384 * N ^ 3)(其中N=L\c))"};
+       return EIDeflection{
+           static_cast<float>((pw(N, 4) + 1.0) * Pk * pw(L, 3) / (384.0 * pw(N, 3))),
+           R"(fmax = (N ^ 4 + 1) * Pk * L ^ 3 / (384 * N ^ 3)(其中N=L\c))"};
      }},
     // uniform load q over the whole span
     {"3-6",
@@ -719,7 +721,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, qk] = g;
-       return Deflection{static_cast<float>(qk * pw(L, 4) / 384.0), R"(fmax = qk * L ^ 4 / 384)"};
+       return EIDeflection{static_cast<float>(qk * pw(L, 4) / 384.0), R"(fmax = qk * L ^ 4 / 384)"};
      }},
     // uniform load q over a from A to C; b from C to B unloaded
     {"3-7",
@@ -774,8 +776,8 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, qk] = g;
-       return Deflection{static_cast<float>(qk * pw(a, 3) * L / 24.0 * (1.0 - a / L)),
-                         R"(fmax = qk * a ^ 3 * L / 24 * (1 - a / L))"};
+       return EIDeflection{static_cast<float>(qk * pw(a, 3) * L / 24.0 * (1.0 - a / L)),
+                           R"(fmax = qk * a ^ 3 * L / 24 * (1 - a / L))"};
      }},
     // trapezoidal load rising over a from A and falling over a to B
     {"3-10",
@@ -794,7 +796,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, qk] = g;
-       return Deflection{
+       return EIDeflection{
            static_cast<float>(qk * pw(L, 4) / 480.0 *
                               (5.0 / 4.0 - 5.0 * pw((a / L), 3) + 4.0 * pw((a / L), 4))),
            R"(fmax = qk * L ^ 4 / 480 * (5 / 4 - 5 * (a / L) ^ 3 + 4 * (a / L) ^ 4))"};
@@ -814,8 +816,8 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, qk] = g;
-       return Deflection{static_cast<float>(0.00131 * qk * pw(L, 4)),
-                         R"(fmax = 0.00131 * qk * L ^ 4)"};
+       return EIDeflection{static_cast<float>(0.00131 * qk * pw(L, 4)),
+                           R"(fmax = 0.00131 * qk * L ^ 4)"};
      }},
     // triangular load from 0 at both ends to q at midspan C
     {"3-12",
@@ -832,8 +834,8 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, qk] = g;
-       return Deflection{static_cast<float>(7.0 / 3840.0 * qk * pw(L, 4)),
-                         R"(fmax = 7 / 3840 * qk * L ^ 4)"};
+       return EIDeflection{static_cast<float>(7.0 / 3840.0 * qk * pw(L, 4)),
+                           R"(fmax = 7 / 3840 * qk * L ^ 4)"};
      }},
     // two triangular loads from q at each end to 0 at midspan
     {"3-13",
@@ -850,8 +852,8 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, qk] = g;
-       return Deflection{static_cast<float>(3.0 / 3840.0 * qk * pw(L, 4)),
-                         R"(fmax = 3 / 3840 * qk * L ^ 4)"};
+       return EIDeflection{static_cast<float>(3.0 / 3840.0 * qk * pw(L, 4)),
+                           R"(fmax = 3 / 3840 * qk * L ^ 4)"};
      }},
     // moment M at C, a from A and b from B
     {"3-14",
@@ -884,7 +886,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, Pk] = g;
-       return Deflection{static_cast<float>(Pk * pw(L, 3) / 3.0), R"(fmax = Pk * L ^ 3 / 3)"};
+       return EIDeflection{static_cast<float>(Pk * pw(L, 3) / 3.0), R"(fmax = Pk * L ^ 3 / 3)"};
      }},
     // one load P at C, a from the free end A and b from the fixed end B
     {"4-2",
@@ -901,8 +903,8 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, Pk] = g;
-       return Deflection{static_cast<float>(Pk * b * b / 6.0 * (3.0 * a + 2.0 * b)),
-                         R"(fmax = Pk * b * b / 6 * (3 * a + 2 * b))"};
+       return EIDeflection{static_cast<float>(Pk * b * b / 6.0 * (3.0 * a + 2.0 * b)),
+                           R"(fmax = Pk * b * b / 6 * (3 * a + 2 * b))"};
      }},
     // n loads P (labelled n*P) at spacing c, the first at the free end A, l = n·c
     {"4-3",
@@ -913,7 +915,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      R"(RB = N * Pd)",
      [](const Given& g) {
        const auto [L, a, b, c, Pd] = g;
-       const float N = wholeSpacings(L, c);
+       const float N = forceSpacings(L, c);
        const double RA = 0.0;
        const double RB = N * Pd;
        return Forces{RA, RB, single(-(N + 1.0) / 2.0) * Pd * L,
@@ -921,8 +923,8 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, Pk] = g;
-       const float N = spacings(L, c);
-       return Deflection{
+       const float N = deflectionSpacings(L, c);
+       return EIDeflection{
            static_cast<float>(single((3.0 * N * N + 4.0 * N + 1.0) / (24.0 * N)) * Pk * pw(L, 3)),
            R"(fmax = (3 * N * N + 4 * N + 1) / (24 * N) * Pk * L ^ 3(其中N=L\c))"};
      }},
@@ -941,7 +943,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, qk] = g;
-       return Deflection{static_cast<float>(qk * pw(L, 4) / 8.0), R"(fmax = qk * L ^ 4 / 8)"};
+       return EIDeflection{static_cast<float>(qk * pw(L, 4) / 8.0), R"(fmax = qk * L ^ 4 / 8)"};
      }},
     // uniform load q over a length c (c/2 each side of its centre), the centre a from the free end
     // A and b from the fixed end B (its start marked d from A)
@@ -959,7 +961,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, qk] = g;
-       return Deflection{
+       return EIDeflection{
            static_cast<float>(qk * c / 24.0 * (12.0 * b * b * L - 4.0 * pw(b, 3) + a * c * c)),
            R"(fmax = qk * c / 24 * (12 * b * b * L - 4 * b ^ 3 + a * c * c))"};
      }},
@@ -978,7 +980,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, qk] = g;
-       return Deflection{
+       return EIDeflection{
            static_cast<float>(qk * pw(L, 4) / 24.0 *
                               (3.0 - 4.0 * pw(b, 3) / pw(L, 3) + pw(b, 4) / pw(L, 4))),
            R"(fmax = qk * L ^ 4 / 24 * (3 - 4 * b ^ 3 / L ^ 3 + b ^ 4 / L ^ 4))"};
@@ -998,8 +1000,8 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, qk] = g;
-       return Deflection{static_cast<float>(qk * pw(b, 3) / 24.0 * (4.0 * a + 3.0 * b)),
-                         R"(fmax = qk * b ^ 3 / 24 * (4 * a + 3 * b))"};
+       return EIDeflection{static_cast<float>(qk * pw(b, 3) / 24.0 * (4.0 * a + 3.0 * b)),
+                           R"(fmax = qk * b ^ 3 / 24 * (4 * a + 3 * b))"};
      }},
     // triangular load from 0 at A and at B to q at mid-length C
     {"4-8",
@@ -1016,8 +1018,8 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, qk] = g;
-       return Deflection{static_cast<float>(11.0 * qk * pw(L, 4) / 192.0),
-                         R"(fmax = 11 * qk * L ^ 4 / 192)"};
+       return EIDeflection{static_cast<float>(11.0 * qk * pw(L, 4) / 192.0),
+                           R"(fmax = 11 * qk * L ^ 4 / 192)"};
      }},
     // trapezoidal load rising over a from A and falling over a to B
     {"4-9",
@@ -1034,7 +1036,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, qk] = g;
-       return Deflection{
+       return EIDeflection{
            static_cast<float>(
                qk * pw(L, 4) / 24.0 *
                (3.0 - 4.0 * a / L + 2.0 * pw(a, 2) / pw(L, 2) - pw(a, 3) / pw(L, 3))),
@@ -1055,7 +1057,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, qk] = g;
-       return Deflection{static_cast<float>(qk * pw(L, 4) / 30.0), R"(fmax = qk * L ^ 4 / 30)"};
+       return EIDeflection{static_cast<float>(qk * pw(L, 4) / 30.0), R"(fmax = qk * L ^ 4 / 30)"};
      }},
     // moment M at the free end A (moment diagram only)
     {"4-11",
@@ -1072,7 +1074,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, Mk] = g;
-       return Deflection{static_cast<float>(Mk * L * L / 2.0), R"(fmax = Mk * L * L / 2)"};
+       return EIDeflection{static_cast<float>(Mk * L * L / 2.0), R"(fmax = Mk * L * L / 2)"};
      }},
     // moment M at C, a from A and b from B (moment diagram only)
     {"4-12",
@@ -1089,8 +1091,8 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, Mk] = g;
-       return Deflection{static_cast<float>(Mk * b * (2.0 * a + b) / 2.0),
-                         R"(fmax = Mk * b * (2 * a + b) / 2)"};
+       return EIDeflection{static_cast<float>(Mk * b * (2.0 * a + b) / 2.0),
+                           R"(fmax = Mk * b * (2 * a + b) / 2)"};
      }},
 }};
 
@@ -1109,7 +1111,7 @@ const LoadCase* findCase(std::string_view code) {
   return found == kCases.end() ? nullptr : found;
 }
 
-float wholeSpacings(double L, double c) {
+float forceSpacings(double L, double c) {
   const auto q = static_cast<float>(L / c);
   const float whole = std::trunc(q);
   const float fraction = q - whole;
@@ -1132,7 +1134,7 @@ std::vector<Rule> brokenRules(const LoadCase& loadCase, double L, double a, doub
     broken.push_back(R4);
   }
   if (applies(R5)) {
-    const float N = spacings(L, c);
+    const float N = deflectionSpacings(L, c);
     const float fraction = N - std::trunc(N);
     if (fraction > 0.1F && fraction < 0.9F) broken.push_back(R5);
   }
@@ -1140,6 +1142,6 @@ std::vector<Rule> brokenRules(const LoadCase& loadCase, double L, double a, doub
   return broken;
 }
 
-float spacings(double L, double c) { return static_cast<float>(L / c); }
+float deflectionSpacings(double L, double c) { return static_cast<float>(L / c); }
 
 }  // namespace kit::singlebeam

@@ -51,7 +51,7 @@ struct Forces {
 };
 
 // The largest deflection times E·I, in kN·m³; nothing for a case without a deflection formula.
-struct Deflection {
+struct EIDeflection {
   std::optional<float> fEI;
   std::string_view text;
 };
@@ -67,7 +67,7 @@ struct LoadCase {
   std::string_view raText;
   std::string_view rbText;
   Forces (*forces)(const Given& design);
-  Deflection (*deflection)(const Given& characteristic);
+  EIDeflection (*deflection)(const Given& characteristic);
 
   // 1 simply supported, 2 propped (fixed at B), 3 fixed at both ends, 4 cantilever fixed at B.
   [[nodiscard]] int family() const { return code[0] - '0'; }
@@ -94,8 +94,8 @@ inline constexpr std::array<std::string_view, 4> kIconPrefixes{"简支", "简/�
 
 // The whole number of spacings that the force formulas take: L / c, rounded up only from a
 // fraction of 0.9.
-[[nodiscard]] float wholeSpacings(double L, double c);
+[[nodiscard]] float forceSpacings(double L, double c);
 // L / c as the deflection formulas take it, not rounded.
-[[nodiscard]] float spacings(double L, double c);
+[[nodiscard]] float deflectionSpacings(double L, double c);
 
 }  // namespace kit::singlebeam

@@ -101,8 +101,8 @@ bool canBeChecked(const Inputs& in, const LoadCase& loadCase, const Read& r) {
   }
   if (!factorsValid(in.loadsOf(loadCase.kind)) || !r.limit) return false;
   if (loadCase.spaced()) {
-    const float whole = wholeSpacings(g.L, g.c);
-    const float N = spacings(g.L, g.c);
+    const float whole = forceSpacings(g.L, g.c);
+    const float N = deflectionSpacings(g.L, g.c);
     if (whole == 0 || std::abs(whole) >= kLargestCount || std::abs(N) >= kLargestCount) {
       return false;
     }
@@ -206,7 +206,7 @@ Outcome checkBeam(const Inputs& inputs) {
   c.tauA = 100 * ((c.RA * r.Sx) / (r.Ix * r.tw));
   c.tauB = 100 * ((c.RB * r.Sx) / (r.Ix * r.tw));
 
-  const Deflection deflection = loadCase->deflection(r.characteristic);
+  const EIDeflection deflection = loadCase->deflection(r.characteristic);
   c.deflectionKnown = deflection.fEI.has_value();
   c.deflectionText = deflection.text;
   if (!c.deflectionKnown) c.notices.push_back(unfinishedCase());
