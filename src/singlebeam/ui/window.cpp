@@ -270,7 +270,7 @@ void SingleBeam_main::layOutResults() {
   place(*this, resultFrame_, {7680, 4080, 3585, 2160});
   const auto result = [this](int top, std::string_view caption, ValueLabel& value) {
     add<Label>(resultFrame_, {120, top, 0, 255}, "", caption);
-    place(resultFrame_, value, {2085, top, 795, 255});
+    place(resultFrame_, value, {2190, top, 705, 255});
   };
   result(300, "弯曲正应力σmax(N/mm2)", sigma_);
   result(630, "A处剪应力τA(N/mm2):", tauA_);
