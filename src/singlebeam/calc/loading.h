@@ -44,9 +44,12 @@ struct SpreadLoad {
   double to;    // kN/m, downward, at x1
 };
 
+// A couple applied to the beam, clockwise positive: passing x from left to right, the bending
+// moment steps up by `moment`. Each case gives its M the sense that its formulas call positive
+// (clockwise in 1-14, 2-13, 2-14 and 3-14, anticlockwise in 1-15, 4-11 and 4-12).
 struct AppliedMoment {
   double x;       // m from A
-  double moment;  // kN·m, in the sense that the case's formulas call positive
+  double moment;  // kN·m
 };
 
 struct Loading {
@@ -57,7 +60,19 @@ struct Loading {
   std::vector<AppliedMoment> moments;
 };
 
-// The loads of case `code` ("1-1" to "4-12"), or nothing for a code that is none of the 55.
+// Spacings that fit the span in the cases with equal point loads at spacing c: L / c in single
+// precision, cut toward zero, and one more when its fraction reaches 0.9. So N is the whole number
+// nearest to L / c whenever L / c lies within 0.1 of one.
+[[nodiscard]] int wholeSpacings(double L, double c);
+
+// No case draws more loads than this many spacings give.
+inline constexpr int kMaxSpacings = 1000;
+
+// The loads of case `code` ("1-1" to "4-12"). Nothing for a code that is none of the 55, for a
+// span that is not positive, for a load that would lie off the span, and in the cases with equal
+// spacings for an N below 1 or above kMaxSpacings. The loads stand where the case's formulas put
+// them: a dimension measured from B (b in 1-8, 2-8, 4-2, 4-5, 4-7) is laid off from B, every other
+// from A, so the cases assume a + b = L as their dimension rules ask. Equal loads are spaced L / N.
 [[nodiscard]] std::optional<Loading> loadingOf(std::string_view code, const Dimensions& dimensions,
                                                const LoadSizes& sizes);
 
@@ -69,13 +84,35 @@ struct BeamActions {
   double MB;  // kN·m, at B
 };
 
+// Exact for a beam of uniform EI: the redundants of the propped and the fixed-fixed beam come from
+// the elastic line, integrated in closed form.
 [[nodiscard]] BeamActions solve(const Loading& loading);
 
 // Bending moment and shear just right of x (m from A), for drawing the diagrams.
 [[nodiscard]] double momentAt(const Loading& loading, const BeamActions& actions, double x);
 [[nodiscard]] double shearAt(const Loading& loading, const BeamActions& actions, double x);
 
+// The largest sagging (0 or above) and the largest hogging (0 or below) bending moment along the
+// beam, exact: at the ends, at each side of every load and where the shear passes zero.
+struct MomentRange {
+  double sagging;  // kN·m
+  double hogging;  // kN·m
+};
+[[nodiscard]] MomentRange momentRange(const Loading& loading);
+
 // The bending moment of largest magnitude anywhere along the beam, with its sign.
 [[nodiscard]] double governingMoment(const Loading& loading);
+
+// E·I times the downward deflection at x, kN·m³ (lengths in m, loads in kN). With E = 206000
+// N/mm2 and I in cm4 the deflection is 1e8 · value / (206000 · I) mm.
+[[nodiscard]] double deflectionAt(const Loading& loading, const BeamActions& actions, double x);
+
+struct Deflection {
+  double x;        // m from A
+  double timesEI;  // kN·m³, downward positive
+};
+
+// The deflection of largest magnitude along the beam, with its sign and place.
+[[nodiscard]] Deflection largestDeflection(const Loading& loading);
 
 }  // namespace kit::singlebeam

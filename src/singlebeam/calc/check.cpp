@@ -1,0 +1,279 @@
+#include "singlebeam/calc/check.h"
+
+#include <cmath>
+
+#include "checks/rules.h"
+#include "numbers/number_text.h"
+#include "numbers/rounding.h"
+#include "singlebeam/calc/loading.h"
+
+namespace kit::singlebeam {
+namespace {
+
+constexpr double SteelModulus = 206000;  // N/mm2
+
+// Beyond this a count of loads has no whole number.
+constexpr double kLargestCount = 2147483648.0;
+
+// A governing moment counts only where it is larger than Mmax by more than the noise of
+// single-precision coefficients.
+constexpr double kMomentTolerance = 1e-6;
+
+struct Band {
+  double upTo;  // mm, included
+  int f;
+  int fv;
+};
+
+struct GradeStrengths {
+  std::string_view grade;
+  std::array<Band, 4> bands;
+};
+
+constexpr std::array<GradeStrengths, 4> kStrengths{{
+    {"Q235", {{{16, 215, 125}, {40, 205, 120}, {60, 200, 115}, {100, 190, 110}}}},
+    {"Q345", {{{16, 310, 180}, {35, 295, 170}, {50, 265, 155}, {100, 250, 145}}}},
+    {"Q390", {{{16, 350, 205}, {35, 335, 190}, {50, 315, 180}, {100, 295, 170}}}},
+    {"Q420", {{{16, 380, 220}, {35, 360, 210}, {50, 340, 195}, {100, 325, 185}}}},
+}};
+
+const Band* bandOf(std::string_view grade, double t) {
+  for (const GradeStrengths& strengths : kStrengths) {
+    if (strengths.grade != grade) continue;
+    for (const Band& band : strengths.bands) {
+      if (t <= band.upTo) return &band;
+    }
+  }
+  return nullptr;
+}
+
+double length(std::string_view text) { return Zero_Guard(Num_Read(text), Eps4); }
+
+bool isEmpty(std::string_view text) { return withoutBlanks(text).empty(); }
+
+struct Read {
+  Given design;
+  Given characteristic;
+  double Ix, Wx, Sx, tw;
+  float tf, gammaX;
+  std::optional<double> limit;
+};
+
+Read readInputs(const Inputs& in, const LoadCase& loadCase) {
+  const Given dimensions{length(in.L), length(in.a), length(in.b), length(in.c), 0};
+  // The totals as they stand, also where they were typed over.
+  const LoadTexts& loads = in.loadsOf(loadCase.kind);
+  Read read{.design = dimensions, .characteristic = dimensions};
+  read.design.load = Round_2(Num_Read(loads.design));
+  read.characteristic.load = Round_2(Num_Read(loads.characteristic));
+  read.Ix = Zero_Guard(Num_Read(in.Ix), Eps4);
+  read.Wx = Zero_Guard(Num_Read(in.Wx), Eps4);
+  read.Sx = Num_Read(in.Sx);
+  read.tw = Zero_Guard(workingWeb(in.tw, in.sectionTag), Eps4);
+  read.tf = static_cast<float>(Num_Read(in.tf));
+  read.gammaX = Zero_Guard(static_cast<float>(Num_Read(in.gammaX)), 0.0001);
+  read.limit = deflectionLimit(in.deflectionLimit);
+  return read;
+}
+
+bool factorsValid(const LoadTexts& loads) {
+  const double deadFactor = Num_Read(loads.deadFactor);
+  const double liveFactor = Num_Read(loads.liveFactor);
+  const double dead = Num_Read(loads.dead);
+  const double live = Num_Read(loads.live);
+  return noneNegative(deadFactor, liveFactor) && allFinite(deadFactor, liveFactor, dead, live);
+}
+
+bool canBeChecked(const Inputs& in, const LoadCase& loadCase, const Read& r) {
+  const Uses& uses = loadCase.uses;
+  if (isEmpty(in.L) || (uses.a && isEmpty(in.a)) || (uses.b && isEmpty(in.b)) ||
+      (uses.c && isEmpty(in.c))) {
+    return false;
+  }
+  const Given& g = r.design;
+  if (!noneNegative(g.L, uses.a ? g.a : 0, uses.b ? g.b : 0, uses.c ? g.c : 0) ||
+      !allFinite(g.L, g.a, g.b, g.c, g.load, r.characteristic.load)) {
+    return false;
+  }
+  if (!noneNegative(r.Ix, r.Wx, r.Sx, r.tw, r.tf, r.gammaX) ||
+      !allFinite(r.Ix, r.Wx, r.Sx, r.tw, r.tf, r.gammaX)) {
+    return false;
+  }
+  if (!factorsValid(in.loadsOf(loadCase.kind)) || !r.limit) return false;
+  if (loadCase.spaced()) {
+    const float whole = forceSpacings(g.L, g.c);
+    const float N = deflectionSpacings(g.L, g.c);
+    if (whole == 0 || std::abs(whole) >= kLargestCount || std::abs(N) >= kLargestCount) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::optional<double> governingOver(const LoadCase& loadCase, const Given& g, double Mmax) {
+  const std::optional<Loading> loading =
+      loadingOf(loadCase.code, {g.L, g.a, g.b, g.c}, {g.load, g.load, g.load});
+  if (!loading) return std::nullopt;
+  const double M = governingMoment(*loading);
+  const bool larger = std::abs(M) > std::abs(Mmax) * (1 + kMomentTolerance) &&
+                      std::abs(Round_2(M)) > std::abs(Round_2(Mmax));
+  return larger ? std::optional(M) : std::nullopt;
+}
+
+bool isFinite(const Check& c) {
+  return allFinite(c.RA, c.RB, c.Mmax, c.governing.value_or(0), c.sigma, c.tauA, c.tauB, c.fmax,
+                   c.ratio);
+}
+
+// Only when every item passes does an item at its limit show " = ".
+std::string_view sign(const Check& check, const Item& item) {
+  if (!item.passes) return " > ";
+  return item.atLimit && check.passes() ? " = " : " < ";
+}
+
+}  // namespace
+
+Totals totalsOf(const LoadTexts& texts, LoadKind frame) {
+  const double dead = Num_Read(texts.dead);
+  const double live = static_cast<float>(Num_Read(texts.live));
+  const double deadFactor = Num_Read(texts.deadFactor);
+  const double characteristic = Round_2(dead + live);
+  if (frame == LoadKind::Moment) {
+    const auto liveFactor = static_cast<float>(Num_Read(texts.liveFactor));
+    const float liveProduct = liveFactor * static_cast<float>(live);
+    return {characteristic, Round_2(deadFactor * dead + liveProduct)};
+  }
+  const double liveFactor = Num_Read(texts.liveFactor);
+  return {characteristic, Round_2(deadFactor * dead + liveFactor * live)};
+}
+
+const LoadTexts& Inputs::loadsOf(LoadKind frame) const {
+  switch (frame) {
+    case LoadKind::Point: return point;
+    case LoadKind::Spread: return spread;
+    case LoadKind::Moment: return moment;
+  }
+  return point;
+}
+
+bool isTubeTag(std::string_view tag) { return tag == "等边矩形管" || tag == "不等边矩形管"; }
+
+double workingWeb(std::string_view tw, std::string_view tag) {
+  const double web = Num_Read(tw);
+  return isTubeTag(tag) ? 2 * web : web;
+}
+
+std::optional<int> designStrength(std::string_view grade, float tf) {
+  const Band* band = bandOf(grade, tf);
+  return band ? std::optional(band->f) : std::nullopt;
+}
+
+std::optional<int> shearStrength(std::string_view grade, double tw) {
+  const Band* band = bandOf(grade, tw);
+  return band ? std::optional(band->fv) : std::nullopt;
+}
+
+Message thicknessOutOfRange() { return {"厚度大于100，已超出计算范围！", Icon::None, ""}; }
+
+Message unfinishedCase() { return {"此分项尚未完成！", Icon::None, ""}; }
+
+std::string_view verdictWord(bool passes) { return passes ? " ok! " : " false!"; }
+
+std::string Check::ratioText() const { return fmax == 0 ? "1/∞" : "1/" + Num_SignText(ratio); }
+
+Outcome checkBeam(const Inputs& inputs) {
+  const LoadCase* loadCase = findCase(inputs.code);
+  if (loadCase == nullptr) return badInput();
+  const Read r = readInputs(inputs, *loadCase);
+  if (!canBeChecked(inputs, *loadCase, r)) return badInput();
+  const std::optional<int> f = designStrength(inputs.grade, r.tf);
+  const std::optional<int> fv = shearStrength(inputs.grade, r.tw);
+  if (r.tf > 100 || r.tw > 100) return thicknessOutOfRange();
+  if (!f || !fv) return badInput();
+
+  Check c{.loadCase = loadCase, .inputs = inputs, .f = *f, .fv = *fv};
+  const Forces forces = loadCase->forces(r.design);
+  c.RA = forces.RA;
+  c.RB = forces.RB;
+  c.momentKnown = forces.Mmax.has_value();
+  c.Mmax = forces.Mmax.value_or(0);
+  c.mmaxText = forces.mmaxText;
+  if (!c.momentKnown) c.notices.push_back(unfinishedCase());
+  if (c.momentKnown) c.governing = governingOver(*loadCase, r.design, c.Mmax);
+
+  const double M = c.governing.value_or(c.Mmax);
+  c.sigma = std::abs(1000 * (M / (static_cast<double>(r.gammaX) * r.Wx)));
+  c.tauA = 100 * ((c.RA * r.Sx) / (r.Ix * r.tw));
+  c.tauB = 100 * ((c.RB * r.Sx) / (r.Ix * r.tw));
+
+  const EIDeflection deflection = loadCase->deflection(r.characteristic);
+  c.deflectionKnown = deflection.fEI.has_value();
+  c.deflectionText = deflection.text;
+  if (!c.deflectionKnown) c.notices.push_back(unfinishedCase());
+  const double fEI = deflection.fEI.value_or(0);
+  c.fmax = 100000000 * (fEI / (SteelModulus * r.Ix));
+  if (c.fmax == 0) {
+    c.ratio = 100000000;
+  } else {
+    const double span = c.cantilever() ? 2 * r.design.L : r.design.L;
+    c.ratio = static_cast<float>((span / std::abs(c.fmax)) * 1000);
+    c.ratio = static_cast<float>(Round_1(c.ratio));
+  }
+  if (!isFinite(c) || !std::isfinite(fEI)) return badInput();
+
+  c.RA = Round_2(c.RA);
+  c.RB = Round_2(c.RB);
+  c.Mmax = Round_2(c.Mmax);
+  if (c.governing) c.governing = Round_2(*c.governing);
+  c.sigma = Round_2(c.sigma);
+  c.tauA = Round_2(c.tauA);
+  c.tauB = Round_2(c.tauB);
+  c.fmax = Round_2(c.fmax);
+  c.tauMax = std::max(std::abs(c.tauA), std::abs(c.tauB));
+  c.limit = static_cast<float>(*r.limit);
+
+  c.bending = {c.momentKnown && c.sigma <= c.f, c.sigma == c.f};
+  c.shear = {c.tauMax <= c.fv, c.tauMax == c.fv};
+  c.deflection = {c.deflectionKnown && c.ratio >= c.limit, c.ratio == c.limit};
+  return c;
+}
+
+std::vector<std::string> messageLines(const Check& check) {
+  const auto line = [&check](std::string head, const Item& item, std::string_view middle) {
+    return head + std::string(sign(check, item)) + std::string(middle) +
+           std::string(verdictWord(item.passes));
+  };
+  const std::string fail(verdictWord(false));
+  std::vector<std::string> lines;
+  if (check.momentKnown) {
+    lines.push_back(line("弯曲正应力    σmax= " + Num_SignText(check.sigma) + " N/mm2",
+                         check.bending, " 抗弯设计值  f :" + Num_SignText(check.f) + " N/mm2"));
+  } else {
+    lines.push_back(std::string(kUnfinishedMoment) + fail);
+  }
+  lines.push_back(line("支座最大剪应力τmax= " + Num_SignText(check.tauMax) + " N/mm2", check.shear,
+                       " 抗剪设计值 fv :" + Num_SignText(check.fv) + " N/mm2"));
+  if (check.deflectionKnown) {
+    const std::string span = check.cantilever() ? "2L" : "L";
+    const std::string head = check.cantilever() ? "跨中挠度相对值 v=2L/ " : "跨中挠度相对值  v=L/ ";
+    lines.push_back(line(head + Num_SignText(check.ratio), check.deflection,
+                         " 挠度控制值  ［v］:" + span + "/" + Num_SignText(check.limit)));
+  } else {
+    lines.push_back(std::string(kUnfinishedDeflection) + fail);
+  }
+  if (check.governing) {
+    lines.push_back("控制弯矩 M=" + Num_SignText(*check.governing) + " KN.M（σmax按此弯矩验算）");
+  }
+  return lines;
+}
+
+Message messageOf(const Check& check) {
+  std::string text;
+  for (const std::string& line : messageLines(check)) {
+    if (!text.empty()) text += '\r';
+    text += line;
+  }
+  return {text, verdictIcon(check.passes()), "校核结果"};
+}
+
+}  // namespace kit::singlebeam

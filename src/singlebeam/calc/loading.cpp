@@ -1,0 +1,414 @@
+#include "singlebeam/calc/loading.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <string_view>
+
+namespace kit::singlebeam {
+namespace {
+
+// ---- The 55 cases ----
+
+// Where the equal point loads of a case stand, L / N apart.
+enum class Spacing {
+  None,      // not such a case
+  Inner,     // N - 1 loads, none at the supports
+  Offset,    // N loads, half a spacing from each support
+  FromFree,  // N loads, the first at the free end A
+};
+
+struct Builder {
+  const Dimensions& d;
+  const LoadSizes& s;
+  Loading loading;
+
+  void point(double x) { loading.points.push_back({x, s.P}); }
+  void uniform(double x0, double x1) { spread(x0, x1, s.q, s.q); }
+  void spread(double x0, double x1, double from, double to) {
+    if (x1 > x0) loading.spreads.push_back({x0, x1, from, to});
+  }
+  void couple(double x, double sense) { loading.moments.push_back({x, sense * s.M}); }
+
+  void spaced(Spacing spacing, int n) {
+    const double first = spacing == Spacing::Offset ? 0.5 : spacing == Spacing::Inner ? 1 : 0;
+    const int count = spacing == Spacing::Inner ? n - 1 : n;
+    for (int i = 0; i < count; ++i) point((first + i) * d.L / n);
+  }
+  // Rising over a from A, full between, falling over a to B.
+  void trapezoid(double a) {
+    spread(0, a, 0, s.q);
+    uniform(a, d.L - a);
+    spread(d.L - a, d.L, s.q, 0);
+  }
+  void centred(double centre, double length) { uniform(centre - length / 2, centre + length / 2); }
+};
+
+using Build = std::function<void(Builder&)>;
+
+struct Case {
+  std::string_view code;
+  Build build;
+  Spacing spacing = Spacing::None;
+};
+
+constexpr double kClockwise = 1;
+constexpr double kAnticlockwise = -1;
+
+const std::array<Case, 55>& cases() {
+  static const std::array<Case, 55> table{{
+      {"1-1", [](Builder& b) { b.point(b.d.L / 2); }},
+      {"1-2", [](Builder& b) { b.point(b.d.a); }},
+      {"1-3", [](Builder& b) { b.point(b.d.a), b.point(b.d.L - b.d.a); }},
+      {"1-4", [](Builder& b) { b.point(b.d.a), b.point(b.d.L - b.d.c); }},
+      {"1-5", {}, Spacing::Inner},
+      {"1-6", {}, Spacing::Offset},
+      {"1-7", [](Builder& b) { b.uniform(0, b.d.L); }},
+      {"1-8", [](Builder& b) { b.uniform(b.d.L - b.d.b, b.d.L); }},
+      {"1-9", [](Builder& b) { b.centred(b.d.a, b.d.c); }},
+      {"1-10", [](Builder& b) { b.uniform(0, b.d.a), b.uniform(b.d.L - b.d.a, b.d.L); }},
+      {"1-11",
+       [](Builder& b) {
+         b.uniform(b.d.a, b.d.a + b.d.c);
+         b.uniform(b.d.L - b.d.a - b.d.c, b.d.L - b.d.a);
+       }},
+      {"1-12", [](Builder& b) { b.trapezoid(b.d.a); }},
+      {"1-13", [](Builder& b) { b.spread(0, b.d.L, 0, b.s.q); }},
+      {"1-14", [](Builder& b) { b.couple(0, kClockwise); }},
+      {"1-15", [](Builder& b) { b.couple(b.d.a, kAnticlockwise); }},
+
+      {"2-1", [](Builder& b) { b.point(b.d.L / 2); }},
+      {"2-2", [](Builder& b) { b.point(b.d.a); }},
+      {"2-3", [](Builder& b) { b.point(b.d.a), b.point(b.d.L - b.d.a); }},
+      {"2-4", {}, Spacing::Inner},
+      {"2-5", {}, Spacing::Offset},
+      {"2-6", [](Builder& b) { b.uniform(0, b.d.L); }},
+      {"2-7", [](Builder& b) { b.uniform(0, b.d.a); }},
+      {"2-8", [](Builder& b) { b.uniform(b.d.L - b.d.b, b.d.L); }},
+      {"2-9", [](Builder& b) { b.centred(b.d.a, b.d.c); }},
+      {"2-10", [](Builder& b) { b.trapezoid(b.d.a); }},
+      {"2-11", [](Builder& b) { b.spread(0, b.d.L, 0, b.s.q); }},
+      {"2-12", [](Builder& b) { b.spread(0, b.d.L, b.s.q, 0); }},
+      {"2-13", [](Builder& b) { b.couple(b.d.a, kClockwise); }},
+      {"2-14", [](Builder& b) { b.couple(0, kClockwise); }},
+
+      {"3-1", [](Builder& b) { b.point(b.d.L / 2); }},
+      {"3-2", [](Builder& b) { b.point(b.d.a); }},
+      {"3-3", [](Builder& b) { b.point(b.d.a), b.point(b.d.L - b.d.a); }},
+      {"3-4", {}, Spacing::Inner},
+      {"3-5", {}, Spacing::Offset},
+      {"3-6", [](Builder& b) { b.uniform(0, b.d.L); }},
+      {"3-7", [](Builder& b) { b.uniform(0, b.d.a); }},
+      {"3-8", [](Builder& b) { b.centred(b.d.a, b.d.c); }},
+      {"3-9", [](Builder& b) { b.uniform(0, b.d.a), b.uniform(b.d.L - b.d.a, b.d.L); }},
+      {"3-10", [](Builder& b) { b.trapezoid(b.d.a); }},
+      {"3-11", [](Builder& b) { b.spread(0, b.d.L, 0, b.s.q); }},
+      {"3-12",
+       [](Builder& b) {
+         b.spread(0, b.d.L / 2, 0, b.s.q);
+         b.spread(b.d.L / 2, b.d.L, b.s.q, 0);
+       }},
+      {"3-13",
+       [](Builder& b) {
+         b.spread(0, b.d.L / 2, b.s.q, 0);
+         b.spread(b.d.L / 2, b.d.L, 0, b.s.q);
+       }},
+      {"3-14", [](Builder& b) { b.couple(b.d.a, kClockwise); }},
+
+      {"4-1", [](Builder& b) { b.point(0); }},
+      {"4-2", [](Builder& b) { b.point(b.d.L - b.d.b); }},
+      {"4-3", {}, Spacing::FromFree},
+      {"4-4", [](Builder& b) { b.uniform(0, b.d.L); }},
+      {"4-5", [](Builder& b) { b.centred(b.d.L - b.d.b, b.d.c); }},
+      {"4-6", [](Builder& b) { b.uniform(0, b.d.a); }},
+      {"4-7", [](Builder& b) { b.uniform(b.d.L - b.d.b, b.d.L); }},
+      {"4-8",
+       [](Builder& b) {
+         b.spread(0, b.d.L / 2, 0, b.s.q);
+         b.spread(b.d.L / 2, b.d.L, b.s.q, 0);
+       }},
+      {"4-9", [](Builder& b) { b.trapezoid(b.d.a); }},
+      {"4-10", [](Builder& b) { b.spread(0, b.d.L, 0, b.s.q); }},
+      {"4-11", [](Builder& b) { b.couple(0, kAnticlockwise); }},
+      {"4-12", [](Builder& b) { b.couple(b.d.a, kAnticlockwise); }},
+  }};
+  return table;
+}
+
+Support supportOf(char family) {
+  switch (family) {
+    case '1': return Support::Simple;
+    case '2': return Support::Propped;
+    case '3': return Support::FixedFixed;
+    default: return Support::Cantilever;
+  }
+}
+
+bool onSpan(const Loading& loading) {
+  const double L = loading.span;
+  const auto inside = [L](double x) { return std::isfinite(x) && x >= 0 && x <= L; };
+  return std::ranges::all_of(loading.points, [&](const PointLoad& p) { return inside(p.x); }) &&
+         std::ranges::all_of(loading.moments,
+                             [&](const AppliedMoment& m) { return inside(m.x); }) &&
+         std::ranges::all_of(loading.spreads,
+                             [&](const SpreadLoad& s) { return inside(s.x0) && inside(s.x1); });
+}
+
+// ---- Statics ----
+
+// One term of the bending moment that the loads left of x cause: coef · (x - x0)^n for x past
+// x0. A couple gives n = 0, a point load n = 1, a uniform load n = 2 and a linear ramp n = 3;
+// a load that ends is cancelled by terms of the opposite sign.
+struct Term {
+  double x0;
+  double coef;
+  int n;
+};
+
+std::vector<Term> termsOf(const Loading& loading) {
+  std::vector<Term> terms;
+  for (const PointLoad& p : loading.points) terms.push_back({p.x, -p.force, 1});
+  for (const AppliedMoment& m : loading.moments) terms.push_back({m.x, m.moment, 0});
+  for (const SpreadLoad& s : loading.spreads) {
+    const double slope = (s.to - s.from) / (s.x1 - s.x0);
+    terms.push_back({s.x0, -s.from / 2, 2});
+    terms.push_back({s.x0, -slope / 6, 3});
+    terms.push_back({s.x1, s.to / 2, 2});
+    terms.push_back({s.x1, slope / 6, 3});
+  }
+  return terms;
+}
+
+double totalLoad(const Loading& loading) {
+  double total = 0;
+  for (const PointLoad& p : loading.points) total += p.force;
+  for (const SpreadLoad& s : loading.spreads) total += (s.from + s.to) / 2 * (s.x1 - s.x0);
+  return total;
+}
+
+enum class Limit { Left, Right };
+
+// The loads' part of the shear (order -1), the moment (0), E·I times the slope (1) and E·I times
+// the deflection upward (2) at x.
+double loadPart(const std::vector<Term>& terms, double x, int order, Limit limit = Limit::Right) {
+  double sum = 0;
+  for (const Term& t : terms) {
+    if (x < t.x0 || (x == t.x0 && limit == Limit::Left)) continue;
+    const int power = t.n + order;
+    if (power < 0) continue;
+    double factor = 1;  // n! / (n + order)!
+    if (order < 0) {
+      factor = t.n;
+    } else {
+      for (int k = t.n + 1; k <= power; ++k) factor /= k;
+    }
+    sum += t.coef * factor * std::pow(x - t.x0, power);
+  }
+  return sum;
+}
+
+double moment(const std::vector<Term>& terms, const BeamActions& a, double x, Limit limit) {
+  return a.MA + a.RA * x + loadPart(terms, x, 0, limit);
+}
+
+double shear(const std::vector<Term>& terms, const BeamActions& a, double x, Limit limit) {
+  return a.RA + loadPart(terms, x, -1, limit);
+}
+
+// The elastic line E·I·y = y0 + θ·x + MA·x²/2 + RA·x³/6 + loads, y upward.
+struct ElasticLine {
+  double y0;
+  double theta;
+};
+
+ElasticLine elasticLine(const Loading& loading, const std::vector<Term>& terms,
+                        const BeamActions& a) {
+  const double L = loading.span;
+  const double slopeAtB = a.MA * L + a.RA * L * L / 2 + loadPart(terms, L, 1);
+  const double riseAtB = a.MA * L * L / 2 + a.RA * L * L * L / 6 + loadPart(terms, L, 2);
+  switch (loading.support) {
+    case Support::FixedFixed: return {0, 0};
+    case Support::Cantilever: return {-(riseAtB - slopeAtB * L), -slopeAtB};
+    default: return {0, -riseAtB / L};  // on supports at both ends
+  }
+}
+
+double rise(const std::vector<Term>& terms, const BeamActions& a, const ElasticLine& line,
+            double x) {
+  return line.y0 + line.theta * x + a.MA * x * x / 2 + a.RA * x * x * x / 6 + loadPart(terms, x, 2);
+}
+
+double slope(const std::vector<Term>& terms, const BeamActions& a, const ElasticLine& line,
+             double x) {
+  return line.theta + a.MA * x + a.RA * x * x / 2 + loadPart(terms, x, 1);
+}
+
+// Where loads begin or end inside the span, with both ends, in order.
+std::vector<double> breakpoints(const Loading& loading, const std::vector<Term>& terms) {
+  std::vector<double> xs{0, loading.span};
+  for (const Term& t : terms) {
+    if (t.x0 > 0 && t.x0 < loading.span) xs.push_back(t.x0);
+  }
+  std::ranges::sort(xs);
+  xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+  return xs;
+}
+
+}  // namespace
+
+int wholeSpacings(double L, double c) {
+  const auto ratio = static_cast<float>(L / c);
+  if (!std::isfinite(ratio) || std::abs(ratio) > 2e9F) return 0;
+  const float whole = std::trunc(ratio);
+  const float fraction = ratio - whole;
+  return static_cast<int>(whole) + (fraction < 0.9F ? 0 : 1);
+}
+
+std::optional<Loading> loadingOf(std::string_view code, const Dimensions& dimensions,
+                                 const LoadSizes& sizes) {
+  const auto& table = cases();
+  const auto found = std::ranges::find(table, code, &Case::code);
+  if (found == table.end()) return std::nullopt;
+  if (!(dimensions.L > 0) || !std::isfinite(dimensions.L)) return std::nullopt;
+
+  Builder builder{dimensions, sizes, {supportOf(code[0]), dimensions.L, {}, {}, {}}};
+  if (found->spacing != Spacing::None) {
+    const int n = wholeSpacings(dimensions.L, dimensions.c);
+    if (n < 1 || n > kMaxSpacings) return std::nullopt;
+    builder.spaced(found->spacing, n);
+  } else {
+    found->build(builder);
+  }
+  if (!onSpan(builder.loading)) return std::nullopt;
+  return builder.loading;
+}
+
+BeamActions solve(const Loading& loading) {
+  const std::vector<Term> terms = termsOf(loading);
+  const double L = loading.span;
+  const double m0 = loadPart(terms, L, 0);
+  const double m1 = loadPart(terms, L, 1);
+  const double m2 = loadPart(terms, L, 2);
+
+  BeamActions a{0, 0, 0, 0};
+  switch (loading.support) {
+    case Support::Simple: a.RA = -m0 / L; break;
+    case Support::Cantilever: break;
+    case Support::Propped:
+      // y(L) = 0 and y'(L) = 0 with y(0) = 0 and no moment at A.
+      a.RA = 3 * (m2 - m1 * L) / (L * L * L);
+      break;
+    case Support::FixedFixed:
+      // y(L) = 0 and y'(L) = 0 with y(0) = y'(0) = 0.
+      a.RA = (12 * m2 - 6 * m1 * L) / (L * L * L);
+      a.MA = -a.RA * L / 2 - m1 / L;
+      break;
+  }
+  a.RB = totalLoad(loading) - a.RA;
+  a.MB = a.MA + a.RA * L + m0;
+  if (loading.support == Support::Simple) a.MB = 0;
+  return a;
+}
+
+double momentAt(const Loading& loading, const BeamActions& actions, double x) {
+  return moment(termsOf(loading), actions, x, Limit::Right);
+}
+
+double shearAt(const Loading& loading, const BeamActions& actions, double x) {
+  return shear(termsOf(loading), actions, x, Limit::Right);
+}
+
+MomentRange momentRange(const Loading& loading) {
+  const std::vector<Term> terms = termsOf(loading);
+  const BeamActions a = solve(loading);
+  const std::vector<double> xs = breakpoints(loading, terms);
+
+  MomentRange range{0, 0};
+  const auto consider = [&](double value) {
+    range.sagging = std::max(range.sagging, value);
+    range.hogging = std::min(range.hogging, value);
+  };
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    if (i > 0) consider(moment(terms, a, xs[i], Limit::Left));
+    if (i + 1 < xs.size()) consider(moment(terms, a, xs[i], Limit::Right));
+  }
+  // Between breakpoints the shear is at most quadratic; the moment peaks where it is zero.
+  for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+    const double x0 = xs[i];
+    const double width = xs[i + 1] - x0;
+    const double v0 = shear(terms, a, x0, Limit::Right);
+    const double vh = shear(terms, a, x0 + width / 2, Limit::Right);
+    const double v1 = shear(terms, a, xs[i + 1], Limit::Left);
+    const double A = 2 * v1 - 4 * vh + 2 * v0;
+    const double B = 4 * vh - 3 * v0 - v1;
+    const double C = v0;
+    std::vector<double> roots;
+    const double scale = std::abs(v0) + std::abs(vh) + std::abs(v1);
+    if (std::abs(A) <= 1e-12 * scale) {
+      if (B != 0) roots.push_back(-C / B);
+    } else {
+      const double discriminant = B * B - 4 * A * C;
+      if (discriminant >= 0) {
+        const double root = std::sqrt(discriminant);
+        roots.push_back((-B - root) / (2 * A));
+        roots.push_back((-B + root) / (2 * A));
+      }
+    }
+    for (const double t : roots) {
+      if (t > 0 && t < 1) consider(moment(terms, a, x0 + t * width, Limit::Right));
+    }
+  }
+  return range;
+}
+
+double governingMoment(const Loading& loading) {
+  const MomentRange range = momentRange(loading);
+  return range.sagging >= -range.hogging ? range.sagging : range.hogging;
+}
+
+double deflectionAt(const Loading& loading, const BeamActions& actions, double x) {
+  const std::vector<Term> terms = termsOf(loading);
+  return -rise(terms, actions, elasticLine(loading, terms, actions), x);
+}
+
+Deflection largestDeflection(const Loading& loading) {
+  const std::vector<Term> terms = termsOf(loading);
+  const BeamActions a = solve(loading);
+  const ElasticLine line = elasticLine(loading, terms, a);
+  const std::vector<double> xs = breakpoints(loading, terms);
+
+  Deflection largest{0, 0};
+  const auto consider = [&](double x) {
+    const double f = -rise(terms, a, line, x);
+    if (std::abs(f) > std::abs(largest.timesEI)) largest = {x, f};
+  };
+  // The slope is a polynomial of degree four at most between breakpoints: sixteen samples find
+  // each of its sign changes, which bisection then closes in on.
+  constexpr int kSamples = 16;
+  for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+    const double width = xs[i + 1] - xs[i];
+    consider(xs[i]);
+    double left = xs[i];
+    double slopeLeft = slope(terms, a, line, left);
+    for (int k = 1; k <= kSamples; ++k) {
+      const double right = xs[i] + width * k / kSamples;
+      const double slopeRight = slope(terms, a, line, right);
+      if ((slopeLeft < 0) != (slopeRight < 0)) {
+        double lo = left;
+        double hi = right;
+        for (int step = 0; step < 60; ++step) {
+          const double mid = (lo + hi) / 2;
+          ((slope(terms, a, line, mid) < 0) == (slopeLeft < 0) ? lo : hi) = mid;
+        }
+        consider((lo + hi) / 2);
+      }
+      left = right;
+      slopeLeft = slopeRight;
+    }
+  }
+  consider(loading.span);
+  return largest;
+}
+
+}  // namespace kit::singlebeam

@@ -1,0 +1,340 @@
+#include "singlebeam/calc/check.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "numbers/rounding.h"
+#include "singlebeam/calc/record.h"
+#include "singlebeam/calc/report.h"
+
+namespace kit::singlebeam {
+namespace {
+
+// The window as it opens.
+Inputs defaults() {
+  return {.code = "1-1",
+          .L = "6",
+          .point = {"36", "36", "1.2", "1.4", "72", "93.6"},
+          .spread = {"6", "6", "1.2", "1.4", "12", "15.6"},
+          .moment = {"108", "108", "1.2", "1.4", "216", "280.8"},
+          .sectionTag = "H型钢",
+          .caption = "H型钢：350*200*6*8",
+          .Ix = "11221.81",
+          .Wx = "641.24",
+          .Sx = "357.26",
+          .G = "40.85",
+          .tf = "8",
+          .tw = "6",
+          .grade = "Q235",
+          .gammaX = "1.05",
+          .deflectionLimit = "L/250"};
+}
+
+Check checked(const Inputs& inputs) {
+  const Outcome outcome = checkBeam(inputs);
+  if (const auto* refusal = std::get_if<Message>(&outcome)) {
+    ADD_FAILURE() << "refused: " << refusal->text;
+    return {};
+  }
+  return std::get<Check>(outcome);
+}
+
+Message refusalOf(const Inputs& inputs) {
+  const Outcome outcome = checkBeam(inputs);
+  return std::holds_alternative<Message>(outcome) ? std::get<Message>(outcome) : Message{};
+}
+
+Forces forces(std::string_view code, Given given) { return findCase(code)->forces(given); }
+float deflection(std::string_view code, Given given) {
+  return *findCase(code)->deflection(given).fEI;
+}
+
+TEST(SingleBeamCheck, DefaultsPassWithTheirLabelsAndMessage) {
+  const Check check = checked(defaults());
+  const ResultTexts texts = resultTexts(check);
+  EXPECT_EQ((std::vector{texts.RA, texts.RB, texts.Mmax, texts.sigma, texts.tauA, texts.tauB,
+                         texts.fmax, texts.ratio}),
+            (std::vector<std::string>{"46.8", "46.8", "140.4", "208.52", "24.83", "24.83", "14.02",
+                                      "1/ 428.1"}));
+  EXPECT_EQ(messageOf(check),
+            (Message{"弯曲正应力    σmax=  208.52 N/mm2 <  抗弯设计值  f : 215 N/mm2 ok! \r"
+                     "支座最大剪应力τmax=  24.83 N/mm2 <  抗剪设计值 fv : 125 N/mm2 ok! \r"
+                     "跨中挠度相对值  v=L/  428.1 <  挠度控制值  ［v］:L/ 250 ok! ",
+                     Icon::Exclamation, "校核结果"}));
+  EXPECT_TRUE(check.notices.empty());
+}
+
+TEST(SingleBeamCheck, FormulasGiveTheWorkedExamples) {
+  struct Case {
+    std::string_view code;
+    Given given;
+    double RA, RB, Mmax;
+  };
+  const double e = Eps4;
+  for (const Case& c : std::vector<Case>{
+           {"1-1", {6, e, e, e, 10}, 5, 5, 15},
+           {"1-2", {6, 4, 2, e, 12}, 4, 8, 16},
+           {"1-5", {6, e, e, 1.5, 10}, 15, 15, 30},  // N = 4: even
+           {"1-5", {6, e, e, 2, 12}, 12, 12, 24},    // N = 3: (9 - 1) / 24 · 12 · 6
+           {"1-14", {6, e, e, e, 12}, -2, 2, 12},
+           {"4-4", {3, e, e, e, 2}, 0, 6, -9},
+           {"4-6", {6, 2, 4, e, 3}, 0, 6, -30},  // q a (L - a / 2)
+           {"3-6", {6, e, e, e, 52}, 156, 156, 78},
+       }) {
+    SCOPED_TRACE(c.code);
+    const Forces f = forces(c.code, c.given);
+    EXPECT_NEAR(f.RA, c.RA, 1e-9);
+    EXPECT_NEAR(f.RB, c.RB, 1e-9);
+    EXPECT_NEAR(*f.Mmax, c.Mmax, 1e-6);
+  }
+  EXPECT_EQ(forces("1-4", {6, 1, 4, 1, 1}).mmaxText, "Mmax = Pd * a / L * (2 * c + b)");
+  EXPECT_EQ(forces("4-6", {6, 2, 4, e, 3}).mmaxText, "Mmax = -qd * a * (L - a / 2)");
+  EXPECT_EQ(findCase("1-2")->raText, " RA = Pd * b / L");
+
+  EXPECT_FLOAT_EQ(deflection("1-1", {6, e, e, e, 10}), 45);
+  EXPECT_FLOAT_EQ(deflection("4-4", {3, e, e, e, 2}), 20.25);
+  EXPECT_FLOAT_EQ(deflection("1-11", {6, 1, 5, 1, 1}), 6.125);  // b is the middle of c
+  EXPECT_NEAR(deflection("3-2", {6, 4, 2, e, 9}), 2.0 * 9 / 3 * 64 * 4 / 196, 1e-5);
+  EXPECT_EQ(deflection("3-2", {6, 2, 4, e, 9}), deflection("3-2", {6, 4, 2, e, 9}));
+  EXPECT_EQ(deflection("1-2", {6, 2, 4, e, 9}), deflection("1-2", {6, 4, 2, e, 9}));
+}
+
+TEST(SingleBeamCheck, SpacingsRoundUpOnlyFromNineTenths) {
+  EXPECT_EQ(forceSpacings(3.95, 1), 4);
+  EXPECT_EQ(forceSpacings(4.05, 1), 4);
+  EXPECT_EQ(forceSpacings(4.5, 1), 4);
+  EXPECT_EQ(forceSpacings(4.9, 1), 5);
+  // The deflection takes L / c as it is, and so the odd formula for 3.95.
+  EXPECT_THAT(std::string(findCase("1-5")->deflection({3.95, 0, 0, 1, 1}).text),
+              testing::StartsWith("fmax = (5 * N ^ 4"));
+}
+
+TEST(SingleBeamCheck, CatalogueHoldsEveryCaseOnce) {
+  ASSERT_EQ(catalogue().size(), 55U);
+  std::array<int, 4> perFamily{};
+  for (const LoadCase& loadCase : catalogue()) {
+    ++perFamily.at(loadCase.family() - 1);
+    EXPECT_EQ(findCase(loadCase.code), &loadCase);
+  }
+  EXPECT_EQ(perFamily, (std::array{15, 14, 14, 12}));
+  for (const std::string_view code : {"1-16", "1-1 ", "01-1", "4-13", ""}) {
+    EXPECT_EQ(findCase(code), nullptr) << code;
+  }
+}
+
+TEST(SingleBeamCheck, DimensionRulesCompareWithinANanometre) {
+  const auto broken = [](std::string_view code, double L, double a, double b, double c) {
+    return brokenRules(*findCase(code), L, a, b, c);
+  };
+  EXPECT_THAT(broken("1-2", 6, 2.4, 3.6, 0), testing::IsEmpty());
+  EXPECT_THAT(broken("1-2", 0.3, 0.1, 0.2, 0), testing::IsEmpty());
+  EXPECT_THAT(broken("1-2", 6, 2, 3, 0), testing::ElementsAre(R1));
+  EXPECT_THAT(broken("1-9", 6, 1, 5, 3), testing::ElementsAre(R2));
+  EXPECT_THAT(broken("1-9", 6, 1, 4, 3), testing::ElementsAre(R1, R2));
+  EXPECT_THAT(broken("1-9", 6, 2, 4, 3), testing::IsEmpty());
+  EXPECT_THAT(broken("1-3", 6, 3, 0, 0), testing::IsEmpty());
+  EXPECT_THAT(broken("1-3", 6, 3.01, 0, 0), testing::ElementsAre(R3));
+  EXPECT_THAT(broken("1-5", 6, 0, 0, 1.6), testing::ElementsAre(R5));
+  EXPECT_THAT(broken("1-5", 6.1, 0, 0, 2), testing::IsEmpty());
+  EXPECT_THAT(broken("1-5", 5.9, 0, 0, 2), testing::IsEmpty());
+  EXPECT_THAT(broken("1-11", 6, 1.5, 0, 2), testing::ElementsAre(R6));
+  EXPECT_THAT(broken("1-4", 6, 1, 3, 2), testing::IsEmpty());
+  EXPECT_THAT(broken("1-4", 6, 1, 3, 1.5), testing::ElementsAre(R4));
+}
+
+TEST(SingleBeamCheck, TotalsHoldLiveMomentsInSinglePrecision) {
+  const Totals moments = totalsOf({"0", "8194.14", "1.2", "1.4", "", ""}, LoadKind::Moment);
+  EXPECT_EQ(moments.characteristic, 8194.14);
+  EXPECT_EQ(moments.design, 11471.79);
+  const Totals points = totalsOf({"46", "36", "1.35", "1.4", "", ""}, LoadKind::Point);
+  EXPECT_EQ(points.characteristic, 82);
+  EXPECT_EQ(points.design, 112.5);
+}
+
+TEST(SingleBeamCheck, StrengthsFollowGradeAndThickness) {
+  EXPECT_EQ(designStrength("Q235", 16), 215);
+  EXPECT_EQ(designStrength("Q235", 16.5F), 205);
+  EXPECT_EQ(designStrength("Q235", 40), 205);
+  EXPECT_EQ(designStrength("Q235", 100), 190);
+  EXPECT_EQ(designStrength("Q235", 101), std::nullopt);
+  EXPECT_EQ(designStrength("Q345", 35), 295);
+  EXPECT_EQ(designStrength("Q345", 36), 265);
+  EXPECT_EQ(shearStrength("Q420", 6), 220);
+
+  // A tube has two webs, whatever list chose it.
+  Inputs tube = defaults();
+  tube.sectionTag = "不等边矩形管";
+  tube.tw = "10";
+  EXPECT_EQ(checked(tube).fv, 120);
+  tube.sectionTag = "对称H型钢";
+  EXPECT_EQ(checked(tube).fv, 125);
+}
+
+TEST(SingleBeamCheck, VerdictsJudgeMagnitudes) {
+  Inputs up = defaults();
+  up.point = {"-36", "-36", "1.2", "1.4", "-72", "-93.6"};
+  const Check check = checked(up);
+  EXPECT_EQ(resultTexts(check).tauA, "-24.83");
+  EXPECT_EQ(check.tauMax, 24.83);
+  EXPECT_EQ(check.ratio, 428.1F);
+  EXPECT_TRUE(check.passes());
+
+  Inputs weak = defaults();
+  weak.point.design = "200";
+  const Check failed = checked(weak);
+  EXPECT_FALSE(failed.bending.passes);
+  EXPECT_EQ(messageLines(failed).at(0),
+            "弯曲正应力    σmax=  445.57 N/mm2 >  抗弯设计值  f : 215 N/mm2 false!");
+  EXPECT_EQ(messageOf(failed).icon, Icon::Critical);
+}
+
+TEST(SingleBeamCheck, CantileverFamilyRelatesTheDeflectionToTwiceTheSpan) {
+  Inputs cantilever = defaults();
+  cantilever.code = "4-1";
+  const Check check = checked(cantilever);
+  // 72 · 216 / 3 = 5184 kN·m³, so 224.25 mm; 12 / 224.25 · 1000 = 53.5.
+  EXPECT_EQ(resultTexts(check).fmax, "224.25");
+  EXPECT_EQ(check.ratio, 53.5F);
+  EXPECT_EQ(messageLines(check).at(2),
+            "跨中挠度相对值 v=2L/  53.5 >  挠度控制值  ［v］:2L/ 250 false!");
+}
+
+TEST(SingleBeamCheck, TwoLoadsDeflectMostAtMidspanWhenFarApart) {
+  Inputs apart = defaults();
+  apart.code = "1-4";
+  apart.a = "1";
+  apart.b = "4";
+  apart.c = "1";
+  const Check check = checked(apart);
+  EXPECT_EQ(check.fmax, 13.5);
+  EXPECT_EQ(check.deflectionText,
+            "fmax = Pk * (m * (3 * L * L - 4 * m * m) + n * (3 * L * L - 4 * n * n)) / "
+            "48(其中m=min(a,L-a)，n=min(c,L-c))");
+}
+
+TEST(SingleBeamCheck, StressFollowsTheGoverningMomentAtAFixedEnd) {
+  Inputs fixed = defaults();
+  fixed.code = "3-6";
+  fixed.spread.design = "52";
+  const Check check = checked(fixed);
+  EXPECT_EQ(check.Mmax, 78);
+  EXPECT_EQ(check.governing, -156);  // q L² / 12 at each end
+  EXPECT_EQ(check.sigma, 231.69);
+  EXPECT_FALSE(check.bending.passes);
+  EXPECT_EQ(messageLines(check).at(3), "控制弯矩 M=-156 KN.M（σmax按此弯矩验算）");
+  EXPECT_THAT(reportText({"工程一", "LL1"}, "", check),
+              testing::HasSubstr("     1、弯曲正应力σmax = M / (γx * Wx)＝231.69  N/mm2   "));
+
+  // Where the formula's moment is the largest, nothing is added.
+  EXPECT_EQ(messageLines(checked(defaults())).size(), 3U);
+}
+
+TEST(SingleBeamCheck, UnfinishedItemsFail) {
+  Inputs spaced = defaults();
+  spaced.code = "2-4";
+  spaced.c = "2";
+  const Check check = checked(spaced);
+  EXPECT_EQ(check.notices, (std::vector{unfinishedCase(), unfinishedCase()}));
+  EXPECT_FALSE(check.bending.passes);
+  EXPECT_FALSE(check.deflection.passes);
+  EXPECT_EQ(resultTexts(check).ratio, "1/∞");
+  const std::vector<std::string> lines = messageLines(check);
+  EXPECT_EQ(lines.at(0), "Mmax求值尚未完成 false!");
+  EXPECT_EQ(lines.at(2), "fmax求值尚未完成 false!");
+  EXPECT_THAT(reportText({"工程一", "LL1"}, "", check), testing::HasSubstr("     验算未通过！"));
+}
+
+TEST(SingleBeamCheck, RefusesWhatItCannotJudge) {
+  const auto with = [](auto change) {
+    Inputs inputs = defaults();
+    change(inputs);
+    return refusalOf(inputs);
+  };
+  EXPECT_EQ(with([](Inputs& in) { in.code = "1-16"; }), badInput());
+  EXPECT_EQ(with([](Inputs& in) { in.code = "1-2"; }), badInput());  // a and b are empty
+  EXPECT_EQ(with([](Inputs& in) { in.L = "-6"; }), badInput());
+  EXPECT_EQ(with([](Inputs& in) { in.Wx = "-1"; }), badInput());
+  EXPECT_EQ(with([](Inputs& in) { in.point.deadFactor = "-1.2"; }), badInput());
+  EXPECT_EQ(with([](Inputs& in) { in.point.design = "1e999"; }), badInput());
+  EXPECT_EQ(with([](Inputs& in) { in.deflectionLimit = "L/"; }), badInput());
+  EXPECT_EQ(with([](Inputs& in) { in.tf = "101"; }), thicknessOutOfRange());
+  EXPECT_EQ(with([](Inputs& in) {
+              in.code = "2-5";
+              in.c = "7";  // no whole spacing in a span of 6
+            }),
+            badInput());
+  // A bare number is the n of L/n.
+  EXPECT_EQ(with([](Inputs& in) { in.deflectionLimit = "250"; }), Message{});
+}
+
+TEST(SingleBeamRecord, HoldsThirtyEightFieldsAndOpensAgain) {
+  const Record record{{"工程一", "LL1"}, "简支梁", defaults()};
+  const RecordFields fields = recordFields(record);
+  ASSERT_EQ(fields.size(), 38U);
+  EXPECT_EQ(std::vector(fields.begin() + 8, fields.begin() + 14),
+            (std::vector<std::string>{"108", "108", "216", "280.8", "1.2", "1.4"}));
+  EXPECT_EQ(fields.at(26), "H型钢");
+  EXPECT_EQ(fields.at(37), "SingleBeam");
+
+  const std::optional<RecordSlots> slots = Record_Split(Record_Join(fields), kRecordBound);
+  ASSERT_TRUE(slots);
+  const std::optional<Record> opened = parseRecord(*slots);
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->inputs, record.inputs);
+  EXPECT_EQ(opened->supportForm, "简支梁");
+
+  RecordFields otherGrade = fields;
+  otherGrade.at(34) = "Q500";
+  EXPECT_EQ(parseRecord(*Record_Split(Record_Join(otherGrade), kRecordBound)), std::nullopt);
+}
+
+TEST(SingleBeamReport, SetsOutTheDefaultCheck) {
+  const Check check = checked(defaults());
+  const std::string text = reportText({"工程一", "LL1"}, "2004-4-2 9:28:05", check);
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\r', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  lines.push_back(text.substr(start));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{
+                "                         单跨梁设计验算",
+                std::string(69, '-'),
+                "工程名称： 工程一           梁编号：  LL1        2004-4-2 9:28:05",
+                "",
+                "一、梁的静力计算概况",
+                "     1、单跨梁形式：    简支梁",
+                "     2、荷载受力形式：  1-1",
+                "     3、计算模型基本参数：长  L =6 M",
+                "     4、集中力：标准值Pk=Pg+Pq          =36+36=72  KN",
+                "                设计值Pd=Pg*γG+Pq*γQ  =36*1.2+36*1.4=93.6  KN",
+                "二、选择受荷截面",
+                "     1、截面类型：  H型钢：350*200*6*8",
+                "     2、截面特性：  Ix=11221.81cm4  Wx=641.24cm3  Sx=357.26cm3  G=40.85kg/m",
+                "                    翼缘厚度 tf= 8mm  腹板厚度 tw= 6mm",
+                "三、相关参数",
+                "     1、材质              ：Q235",
+                "     2、x轴塑性发展系数γx：1.05",
+                "     3、梁的挠度控制  ［v］：L/250",
+                "四、内力计算结果",
+                "     1、支座反力      RA = RB =46.8 KN",
+                "     2、支座反力      RB = Pd / 2 =46.8 KN",
+                "     3、最大弯矩    Mmax = Pd * L / 4 =140.4 KN.M",
+                "五、强度及刚度验算结果",
+                "     1、弯曲正应力σmax = Mmax / (γx * Wx)＝208.52  N/mm2   ",
+                "     2、A处剪应力 τA = RA * Sx / (Ix * tw)＝24.83  N/mm2   ",
+                "     3、B处剪应力 τB = RB * Sx / (Ix * tw)＝24.83  N/mm2   ",
+                "     4、最大挠度  fmax = Pk * L ^ 3 / 48 * 1 / ( E * I )=14.02  mm   ",
+                "     5、相对挠度  v = fmax / L =1/ 428.1",
+                "弯曲正应力    σmax=  208.52 N/mm2 <  抗弯设计值  f : 215 N/mm2 ok! ",
+                "支座最大剪应力τmax=  24.83 N/mm2 <  抗剪设计值 fv : 125 N/mm2 ok! ",
+                "跨中挠度相对值  v=L/  428.1 <  挠度控制值  ［v］:L/ 250 ok! ",
+                "",
+                "     验算通过！",
+                std::string(25, '-') + "brakon之单跨梁设计" + std::string(25, '-'),
+            }));
+}
+
+}  // namespace
+}  // namespace kit::singlebeam

@@ -1,0 +1,172 @@
+#include "singlebeam/ui/window.h"
+
+#include <QListWidget>
+
+#include "support/window_test.h"
+
+namespace kit::singlebeam {
+namespace {
+
+using sections::PickFamily;
+
+class SingleBeamWindow : public WindowTest {
+ protected:
+  SingleBeamWindow() { open<SingleBeam_main>(); }
+
+  Texts results() const {
+    return texts(
+        {"Label17", "Label18", "Label19", "Label15", "Label20", "Label21", "Label28", "Label29"});
+  }
+
+  bool shown(std::string_view name) const { return control(name).isVisible(); }
+  bool enabled(std::string_view name) const { return control(name).isEnabled(); }
+
+  void clickIcon(std::string_view list, int row) {
+    auto& icons = control<QListWidget>(list);
+    Q_EMIT icons.itemClicked(icons.item(row));
+  }
+
+  Texts report() {
+    pickFile(path("report.doc"));
+    click("Command4");
+    return reportLines("report.doc");
+  }
+};
+
+TEST_F(SingleBeamWindow, OpensWithItsDefaultsAndKeepsTotalsCurrent) {
+  EXPECT_EQ(texts({"Text16", "Text8", "Text17", "Text11", "Text18", "Text14"}),
+            (Texts{"72", "93.6", "12", "15.6", "216", "280.8"}));
+  EXPECT_EQ(texts({"Combo7", "Label25", "Text1", "Text3"}),
+            (Texts{"", "H型钢：350*200*6*8", "1-1", ""}));
+  EXPECT_TRUE(shown("Frame3"));
+  EXPECT_FALSE(shown("Frame4") || shown("Frame5") || enabled("Text3"));
+  EXPECT_TRUE(control<QLineEdit>("Text19").isReadOnly());
+
+  type("Text6", "10");
+  EXPECT_EQ(texts({"Text16", "Text8"}), (Texts{"46", "62.4"}));
+  type("Text6", "36");
+  choose("Combo1", "1.35");
+  EXPECT_EQ(text("Text8"), "99");
+  type("Text8", "93.456");
+  type("Text9", "7");
+  EXPECT_EQ(text("Text8"), "99");  // rewritten by the totals
+}
+
+TEST_F(SingleBeamWindow, CheckFillsResultsAndReportFollowsIt) {
+  click("Command4");
+  EXPECT_EQ(messages(), (Messages{notice(" 单跨梁尚未进行验算！")}));
+
+  focus("Text2");
+  press(Qt::Key_Return);
+  EXPECT_EQ(results(),
+            (Texts{"46.8", "46.8", "140.4", "208.52", "24.83", "24.83", "14.02", "1/ 428.1"}));
+  EXPECT_EQ(texts({"Label30", "Label31", "Label32", "Label33"}),
+            (Texts{" ok! ", " ok! ", " ok! ", " ok! "}));
+  EXPECT_EQ(textColour("Label15"), colour::kBlue);
+  EXPECT_EQ(messages().back().title, "校核结果");
+  expectTidy("singlebeam_checked");
+
+  const Texts lines = report();
+  ASSERT_EQ(lines.size(), 34U);
+  EXPECT_EQ(lines.at(5), "     1、单跨梁形式：    简支梁");
+  EXPECT_EQ(lines.at(32), "     验算通过！");
+  EXPECT_EQ(text("Label36"), path("report.doc"));
+
+  type("Text2", "7");
+  click("Command4");
+  EXPECT_EQ(messages().back(), notice(" 单跨梁尚未进行验算！"));
+}
+
+TEST_F(SingleBeamWindow, CaseSetsFrameSketchAndDimensions) {
+  expectTidy("singlebeam_point");
+  type("Text1", "2-7");
+  EXPECT_TRUE(shown("Frame4"));
+  EXPECT_FALSE(shown("Frame3"));
+  EXPECT_TRUE(enabled("Text3") && enabled("Text4"));
+  EXPECT_FALSE(enabled("Text5"));
+  EXPECT_EQ(pictureIn("Image1"), "load case 2-7");
+  expectTidy("singlebeam_spread");
+
+  choose("Combo11", "悬臂梁");
+  EXPECT_TRUE(shown("ListView4"));
+  EXPECT_FALSE(shown("ListView1"));
+  EXPECT_EQ(text("Text1"), "2-7");
+  clickIcon("ListView4", 11);
+  EXPECT_EQ(text("Text1"), "4-12");
+  EXPECT_TRUE(shown("Frame5"));
+  expectTidy("singlebeam_moment");
+
+  type("Text1", "4-13");
+  EXPECT_TRUE(shown("Frame5"));
+  click("Command1");
+  EXPECT_EQ(messages().back(), badInput());
+  EXPECT_EQ(results(), Texts(8));
+}
+
+TEST_F(SingleBeamWindow, LeavingADimensionWarnsOfABrokenRule) {
+  type("Text1", "1-2");
+  type("Text3", "2");
+  focus("Text4");
+  EXPECT_THAT(messages(), testing::IsEmpty());  // b is still empty
+  type("Text4", "3");
+  focus("Text2");
+  EXPECT_EQ(messages(), (Messages{badInput()}));
+  type("Text4", "4");
+  focus("Text3");
+  EXPECT_THAT(messages(), testing::IsEmpty());
+}
+
+TEST_F(SingleBeamWindow, PickRequestsAFamilyAndTakesTheSectionBack) {
+  std::vector<PickFamily> requested;
+  int released = 0;
+  SingleBeam_main::setSectionPick(
+      {[&](PickFamily family) { requested.push_back(family); }, [&] { ++released; }});
+  choose("Combo10", "Q345");
+  choose("Combo7", "矩形管");
+  EXPECT_EQ(requested, (std::vector{PickFamily::RectangularTube}));
+  EXPECT_EQ(text("Combo10"), "Q235");
+  EXPECT_TRUE(control<ComboBox>("Combo10").isLocked());
+
+  auto& designer = dynamic_cast<SingleBeam_main&>(window());
+  designer.receiveSection({sections::SectionSketch::RectangularTube, "不等边矩形管",
+                           "矩形管：□120*80*10", "10", "10", "1000", "200", "120", "30"});
+  EXPECT_EQ(texts({"Label25", "Text15", "Text23", "Text19", "Text20", "Text21", "Text22"}),
+            (Texts{"矩形管：□120*80*10", "10", "10", "1000", "200", "120", "30"}));
+  EXPECT_EQ(pictureIn("Picture1"), "section 6");
+  click("Command1");
+  // Two walls of 10 mm make a web of 20 mm.
+  EXPECT_THAT(messages().back().text, testing::HasSubstr("fv : 120 N/mm2"));
+
+  choose("Combo7", "自定义");
+  EXPECT_EQ(texts({"Label25", "Label34"}), (Texts{"自定义截面", "自定义截面"}));
+  EXPECT_FALSE(control<QLineEdit>("Text15").isReadOnly());
+  EXPECT_EQ(requested.size(), 1U);
+  expectTidy("singlebeam_custom");
+
+  click("Command2");
+  EXPECT_EQ(released, 1);
+  SingleBeam_main::setSectionPick({});
+}
+
+TEST_F(SingleBeamWindow, RecordRestoresInputsAndTheTotalsAsSaved) {
+  type("Text1", "2-7");
+  type("Text3", "2");
+  type("Text4", "4");
+  type("Text11", "20");  // typed over
+  pickFile(path("beam.brk"));
+  click("Command5");
+  const std::string saved = fileText("beam.brk");
+  EXPECT_THAT(saved, testing::StartsWith("工程一\1LL1\1简支梁\0012-7\0016\0012\0014\1\1"));
+  EXPECT_THAT(saved, testing::EndsWith("\1SingleBeam\1\1"));
+
+  window().close();
+  open<SingleBeam_main>();
+  pickFile(path("beam.brk"));
+  click("Command6");
+  EXPECT_EQ(texts({"Text1", "Text3", "Text4", "Text11", "Text17"}),
+            (Texts{"2-7", "2", "4", "20", "12"}));
+  EXPECT_TRUE(shown("Frame4"));
+}
+
+}  // namespace
+}  // namespace kit::singlebeam
