@@ -21,7 +21,7 @@ constexpr double kSpreadHeight = 18;
 constexpr std::array<double, 3> kRows{78, 91, 104};
 constexpr double kMomentAxis = 130;
 constexpr double kShearAxis = 172;
-constexpr double kDiagramDepth = 13;
+constexpr double kDiagramDepth = 16;
 constexpr double kSpan = 6;  // m, of every sketch; the dimensions below are in m of it
 
 struct Dim {
@@ -345,6 +345,10 @@ void drawDiagram(Sketch& sketch, const Loading& loading, double axis, double sen
   std::vector<double> xs = breaks(loading);
   for (int i = 0; i <= kSteps; ++i) xs.push_back(L * i / kSteps);
   std::ranges::sort(xs);
+  // A point twice over would fold the outline back on itself, and its mitre would show.
+  xs.erase(std::unique(xs.begin(), xs.end(),
+                       [nudge](double x, double y) { return std::abs(x - y) < 2 * nudge; }),
+           xs.end());
   for (const double x : xs) {
     if (x > 0) points.emplace_back(x, value(x - nudge));
     if (x < L) points.emplace_back(x, value(x));

@@ -20,19 +20,18 @@ void roundCorner(QPainterPath& path, QPointF corner, QPointF next, double radius
   path.quadTo(corner, toward(next));
 }
 
-// The bending axis x-x and the upright axis y-y through the centroid, lettered at their ends.
-void drawAxes(Sketch& sketch, QPointF centroid, double halfWidth, double halfHeight) {
+// The bending axis x-x through the centroid, lettered at both ends, and the upright axis y-y,
+// lettered below (the width's dimension takes the place above).
+void drawAxes(Sketch& sketch, QPointF centroid, double halfWidth, double top, double bottom,
+              Side yLetter = Side::Below) {
   sketch.setTextSize(10);
   const double left = centroid.x() - halfWidth;
   const double right = centroid.x() + halfWidth;
   sketch.line({left, centroid.y()}, {right, centroid.y()}, stroke::kCentre);
   sketch.text({left, centroid.y()}, "x", Side::Left, ink::kDimension);
   sketch.text({right, centroid.y()}, "x", Side::Right, ink::kDimension);
-  const double top = centroid.y() - halfHeight;
-  const double bottom = centroid.y() + halfHeight;
   sketch.line({centroid.x(), top}, {centroid.x(), bottom}, stroke::kCentre);
-  sketch.text({centroid.x(), top}, "y", Side::Above, ink::kDimension);
-  sketch.text({centroid.x(), bottom}, "y", Side::Below, ink::kDimension);
+  sketch.text({centroid.x(), bottom}, "y", yLetter, ink::kDimension);
 }
 
 struct Welded {
@@ -69,20 +68,20 @@ void drawWelded(Sketch& sketch, const Welded& h, bool symmetric) {
   const double bottom = h.top + h.height;
   sketch.polygon(weldedOutline(h), ink::kSteel);
   const double centroid = h.top + weldedCentroid(h);
-  drawAxes(sketch, {kAxisX, centroid}, 58, 0);
-  sketch.line({kAxisX, h.top - 6}, {kAxisX, bottom + 6}, stroke::kCentre);
-
-  sketch.setTextSize(11);
   const double b1 = h.topWidth / 2;
   const double b2 = h.bottomWidth / 2;
+  const double right = kAxisX + std::max(b1, b2);
+  drawAxes(sketch, {kAxisX, centroid}, right - kAxisX + 7, h.top - 5, bottom + 6,
+           symmetric ? Side::Below : Side::Right);
+
+  sketch.setTextSize(11);
   sketch.levelDimension({kAxisX - b1, h.top}, {kAxisX + b1, h.top}, h.top - 12,
                         symmetric ? "b" : "b1");
   if (!symmetric) {
     sketch.levelDimension({kAxisX - b2, bottom}, {kAxisX + b2, bottom}, bottom + 14, "b2",
                           Side::Below);
   }
-  const double right = kAxisX + std::max(b1, b2);
-  sketch.uprightDimension({kAxisX + b2, bottom}, {kAxisX + b1, h.top}, right + 14, "h",
+  sketch.uprightDimension({kAxisX + b2, bottom}, {kAxisX + b1, h.top}, right + 22, "h",
                           Side::Right);
   const double left = kAxisX - std::max(b1, b2) - 10;
   sketch.uprightDimension({kAxisX - b1, h.top}, {kAxisX - b1, h.top + h.topThickness}, left,
@@ -124,11 +123,11 @@ void drawIBeam(Sketch& sketch) {
   outline.lineTo(c - kHalfB, kTop + tip);
   outline.closeSubpath();
   sketch.shape(outline, ink::kSteel);
-  drawAxes(sketch, {c, (kTop + kBottom) / 2}, 58, (kBottom - kTop) / 2 + 6);
+  drawAxes(sketch, {c, (kTop + kBottom) / 2}, kHalfB + 7, kTop - 5, kBottom + 6);
 
   sketch.setTextSize(11);
   sketch.levelDimension({c - kHalfB, kTop}, {c + kHalfB, kTop}, kTop - 12, "b");
-  sketch.uprightDimension({c + kHalfB, kTop}, {c + kHalfB, kBottom}, c + kHalfB + 14, "h",
+  sketch.uprightDimension({c + kHalfB, kTop}, {c + kHalfB, kBottom}, c + kHalfB + 22, "h",
                           Side::Right);
   const double measured = c - kHalfB + kQuarter;
   sketch.uprightDimension({measured, kTop}, {measured, kTop + kT}, c - kHalfB - 10, "t",
@@ -169,13 +168,14 @@ void drawChannel(Sketch& sketch) {
   outline.closeSubpath();
   sketch.shape(outline, ink::kSteel);
   constexpr double kCentroid = kBack + 19;  // z0 from the back of the web
-  drawAxes(sketch, {kCentroid, (kTop + kBottom) / 2}, 40, (kBottom - kTop) / 2 + 6);
+  drawAxes(sketch, {kCentroid, (kTop + kBottom) / 2}, kCentroid - kBack + 7, kTop - 5, kBottom + 20,
+           Side::Right);
 
   sketch.setTextSize(11);
   sketch.levelDimension({kBack, kTop}, {toe, kTop}, kTop - 12, "b");
   sketch.uprightDimension({toe, kTop}, {toe, kBottom}, toe + 26, "h", Side::Right);
   sketch.uprightDimension({toe, kTop}, {toe, kTop + tip}, toe + 10, "t", Side::Right);
-  sketch.levelDimension({kBack, kBottom}, {kCentroid, kBottom}, kBottom + 16, "z0", Side::Left);
+  sketch.levelDimension({kBack, kBottom}, {kCentroid, kBottom}, kBottom + 20, "z0", Side::Left);
   const double webLevel = kTop + 0.3 * (kBottom - kTop);
   sketch.levelDimension({kBack, webLevel}, {inner, webLevel}, webLevel, "d", Side::Left);
   sketch.leader({inner + 1.8, kBottom - root - 1.8}, {inner + 26, kBottom - 34}, "R");
@@ -192,11 +192,11 @@ void drawTube(Sketch& sketch, double width, double height) {
   QPainterPath hole;
   hole.addRoundedRect(inside, 0.8 * kT, 0.8 * kT);
   sketch.shape(wall.subtracted(hole), ink::kSteel);
-  drawAxes(sketch, centre, width / 2 + 12, height / 2 + 8);
+  drawAxes(sketch, centre, width / 2 + 7, outside.top() - 5, outside.bottom() + 6);
 
   sketch.setTextSize(11);
   sketch.levelDimension(outside.topLeft(), outside.topRight(), outside.top() - 14, "b2");
-  sketch.uprightDimension(outside.topRight(), outside.bottomRight(), outside.right() + 14, "b1",
+  sketch.uprightDimension(outside.topRight(), outside.bottomRight(), outside.right() + 22, "b1",
                           Side::Right);
   const double level = outside.top() + 0.74 * height;
   sketch.levelDimension({outside.left(), level}, {inside.left(), level}, level, "t", Side::Right);
@@ -207,7 +207,7 @@ void drawCustom(Sketch& sketch) {
   QPainterPath outline;
   outline.addRoundedRect(QRectF(centre - QPointF(44, 58), QSizeF(88, 116)), 10, 10);
   sketch.shape(outline, ink::kPlate, stroke::kHidden);
-  drawAxes(sketch, centre, 56, 66);
+  drawAxes(sketch, centre, 51, centre.y() - 64, centre.y() + 64);
   sketch.setTextSize(12);
   sketch.painter().fillRect(QRectF(centre - QPointF(40, 9), QSizeF(80, 18)), ink::kPlate);
   sketch.text(centre, "User-Defined");
