@@ -9,7 +9,8 @@
 #include "platform/placement.h"
 #include "shell/about.h"
 #include "singlebeam/calc/report.h"
-#include "singlebeam/ui/sketches.h"
+#include "singlebeam/ui/case_sketches.h"
+#include "singlebeam/ui/section_sketches.h"
 
 namespace kit::singlebeam {
 namespace {
