@@ -2,6 +2,8 @@
 
 #include <QListWidget>
 
+#include "singlebeam/ui/case_sketches.h"
+#include "singlebeam/ui/section_sketches.h"
 #include "support/window_test.h"
 
 namespace kit::singlebeam {
@@ -84,7 +86,7 @@ TEST_F(SingleBeamWindow, CaseSetsFrameSketchAndDimensions) {
   EXPECT_FALSE(shown("Frame3"));
   EXPECT_TRUE(enabled("Text3") && enabled("Text4"));
   EXPECT_FALSE(enabled("Text5"));
-  EXPECT_EQ(pictureIn("Image1"), "load case 2-7");
+  EXPECT_EQ(pictureIn("Image1"), caseSketch("2-7").name);
   expectTidy("singlebeam_spread");
 
   choose("Combo11", "悬臂梁");
@@ -132,7 +134,7 @@ TEST_F(SingleBeamWindow, PickRequestsAFamilyAndTakesTheSectionBack) {
                            "矩形管：□120*80*10", "10", "10", "1000", "200", "120", "30"});
   EXPECT_EQ(texts({"Label25", "Text15", "Text23", "Text19", "Text20", "Text21", "Text22"}),
             (Texts{"矩形管：□120*80*10", "10", "10", "1000", "200", "120", "30"}));
-  EXPECT_EQ(pictureIn("Picture1"), "section 6");
+  EXPECT_EQ(pictureIn("Picture1"), sectionSketch(sections::SectionSketch::RectangularTube).name);
   click("Command1");
   // Two walls of 10 mm make a web of 20 mm.
   EXPECT_THAT(messages().back().text, testing::HasSubstr("fv : 120 N/mm2"));
