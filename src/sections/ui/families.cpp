@@ -244,9 +244,10 @@ void Section_Main::layOutIBeam() {
 
 void Section_Main::layOutChannel() {
   Frame& f = channelFrame_;
-  add<Label>(f, {240, 420, 0, 0}, "", "热\n轧\n普\n通\n槽\n钢");
+  // One character to a line: the captions stand upright beside the sketch and the list.
+  add<Paragraph>(f, {240, 420, 180}, "", "热轧普通槽钢");
   add<PictureBox>(f, {660, 300, 3105, 3855}, "Picture7", channelSketch());
-  add<Label>(f, {240, 4380, 0, 0}, "", "选\n择\n槽\n钢\n截\n面\n：");
+  add<Paragraph>(f, {240, 4380, 180}, "", "选择槽钢截面：");
   channels_.setFont(songFont(12));
   channels_.setRows(kChannels);
   place(f, channels_, {660, 4260, 3105, 2340});

@@ -285,7 +285,7 @@ void SingleBeam_main::layOutResults() {
   }
 
   auto& note =
-      add<Paragraph>(*this, {7680, 6330, 3585}, "Label43",
+      add<Paragraph>(*this, {7680, 6330, 3660}, "Label43",
                      "说明：本子程序未计入梁的整体稳定及局部稳       定，在应用时应做进一步验算。");
   note.setHangingIndent(3);
 }
