@@ -8,7 +8,7 @@ choose Combo1 2 螺母
 choose Combo2 1 "*"
 see Label1 "请输入螺母个数："
 choose Combo1 1 螺栓
-choose Combo2 15 "*GB/T1228*"
+choose Combo2 8 "*GB/T1228*"
 choose Combo3 3 M20
 fill Text2 10
 press Return
