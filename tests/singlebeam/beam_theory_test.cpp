@@ -106,6 +106,12 @@ TEST(Statics, RefusesWhatIsNoBeam) {
   EXPECT_FALSE(loadingOf("2-4", {6, 0, 0, 10}, loads));          // no whole spacing
   EXPECT_FALSE(loadingOf("3-5", {6, 0, 0, 6.0 / 2000}, loads));  // spacings beyond counting
   EXPECT_TRUE(loadingOf("4-3", {6, 0, 0, 6.0 / 1000}, loads));
+  // A loaded length that reaches the fixed end, as its rule allows, stays on the span.
+  for (const double b : {0.7, 1.1, 1.3, 2.9}) {
+    const std::optional<Loading> reaching = loadingOf("4-5", {6, 6 - b, b, 2 * b}, loads);
+    ASSERT_TRUE(reaching) << b;
+    EXPECT_EQ(reaching->spreads.at(0).x1, 6);
+  }
 }
 
 TEST(Statics, CountsSpacingsAsTheFormulasDo) {

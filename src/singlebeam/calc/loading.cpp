@@ -145,14 +145,24 @@ Support supportOf(char family) {
   }
 }
 
-bool onSpan(const Loading& loading) {
+// Every load on the span, those that miss an end by rounding alone set on it; false if a load lies
+// off the span.
+bool settleOnSpan(Loading& loading) {
   const double L = loading.span;
-  const auto inside = [L](double x) { return std::isfinite(x) && x >= 0 && x <= L; };
-  return std::ranges::all_of(loading.points, [&](const PointLoad& p) { return inside(p.x); }) &&
-         std::ranges::all_of(loading.moments,
-                             [&](const AppliedMoment& m) { return inside(m.x); }) &&
-         std::ranges::all_of(loading.spreads,
-                             [&](const SpreadLoad& s) { return inside(s.x0) && inside(s.x1); });
+  const double slack = 1e-9 * L;
+  bool inside = true;
+  const auto settle = [&](double& x) {
+    if (!std::isfinite(x) || x < -slack || x > L + slack) inside = false;
+    x = std::clamp(x, 0.0, L);
+  };
+  for (PointLoad& p : loading.points) settle(p.x);
+  for (AppliedMoment& m : loading.moments) settle(m.x);
+  for (SpreadLoad& s : loading.spreads) {
+    settle(s.x0);
+    settle(s.x1);
+  }
+  std::erase_if(loading.spreads, [](const SpreadLoad& s) { return !(s.x1 > s.x0); });
+  return inside;
 }
 
 // ---- Statics ----
@@ -280,7 +290,7 @@ std::optional<Loading> loadingOf(std::string_view code, const Dimensions& dimens
   } else {
     found->build(builder);
   }
-  if (!onSpan(builder.loading)) return std::nullopt;
+  if (!settleOnSpan(builder.loading)) return std::nullopt;
   return builder.loading;
 }
 

@@ -18,9 +18,9 @@ constexpr double kRight = 170;
 constexpr double kBeam = 50;
 constexpr double kArrowTail = 22;
 constexpr double kSpreadHeight = 18;
-constexpr std::array<double, 3> kRows{78, 91, 104};
-constexpr double kMomentAxis = 130;
-constexpr double kShearAxis = 172;
+constexpr std::array<double, 3> kRows{77, 91, 105};
+constexpr double kMomentAxis = 133;
+constexpr double kShearAxis = 174;
 constexpr double kDiagramDepth = 16;
 constexpr double kSpan = 6;  // m, of every sketch; the dimensions below are in m of it
 
