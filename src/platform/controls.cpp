@@ -44,14 +44,18 @@ class Leaving : public QObject {
 
  private:
   // True when a message was shown.
+  // The handler may close the window, and this with it: after it, only locals are used.
   bool run() {
     if (std::exchange(done_, true)) return false;
-    if (clicked_) clicked_->removeEventFilter(this);
-    deleteLater();
+    const QPointer<QAbstractButton> clicked = clicked_;
+    const QPointer<Leaving> alive(this);
+    if (clicked) clicked->removeEventFilter(this);
+    const std::function<void()> handler = handler_;
     const int shown = messagesShown();
-    handler_();
+    handler();
     const bool answered = messagesShown() != shown;
-    if (answered && clicked_) clicked_->setDown(false);
+    if (answered && clicked) clicked->setDown(false);
+    if (alive) deleteLater();
     return answered;
   }
 
