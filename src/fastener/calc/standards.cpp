@@ -1,7 +1,6 @@
 #include "fastener/calc/standards.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace kit::fastener {
 namespace {
@@ -24,8 +23,10 @@ FastenerStandard tabulated(std::string_view name, InputMode mode,
 FastenerStandard computed(std::string_view name, InputMode mode, std::string_view sizes,
                           const Volume& volume, std::span<const SizeEntry> exceptions) {
   FastenerStandard standard{name, typeOf(mode), mode};
-  for (const auto word : std::views::split(sizes, ' ')) {
-    const std::string_view size(word.begin(), word.end());
+  for (std::size_t start = 0; start < sizes.size();) {
+    const std::size_t end = std::min(sizes.find(' ', start), sizes.size());
+    const std::string_view size = sizes.substr(start, end - start);
+    start = end + 1;
     const auto exception = std::ranges::find(exceptions, size, &SizeEntry::text);
     if (exception != exceptions.end()) {
       standard.sizes.push_back(*exception);
