@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "singlebeam/calc/catalogue.h"
 #include "singlebeam/calc/loading.h"
 
 namespace kit::singlebeam {
@@ -655,7 +656,7 @@ std::vector<Dimensions> spread(Inputs inputs) {
 constexpr LoadSizes kLoads{13, 7, 11};
 
 In in(const Dimensions& d, const LoadSizes& s) {
-  return {d.L, d.a, d.b, d.c, s.P, s.q, s.M, wholeSpacings(d.L, d.c)};
+  return {d.L, d.a, d.b, d.c, s.P, s.q, s.M, static_cast<int>(wholeSpacings(d.L, d.c))};
 }
 
 std::string where(const Formulas& f, const Dimensions& d) {

@@ -100,10 +100,10 @@ TEST(SingleBeamCheck, FormulasGiveTheWorkedExamples) {
 }
 
 TEST(SingleBeamCheck, SpacingsRoundUpOnlyFromNineTenths) {
-  EXPECT_EQ(forceSpacings(3.95, 1), 4);
-  EXPECT_EQ(forceSpacings(4.05, 1), 4);
-  EXPECT_EQ(forceSpacings(4.5, 1), 4);
-  EXPECT_EQ(forceSpacings(4.9, 1), 5);
+  EXPECT_EQ(wholeSpacings(3.95, 1), 4);
+  EXPECT_EQ(wholeSpacings(4.05, 1), 4);
+  EXPECT_EQ(wholeSpacings(4.5, 1), 4);
+  EXPECT_EQ(wholeSpacings(4.9, 1), 5);
   // The deflection takes L / c as it is, and so the odd formula for 3.95.
   EXPECT_THAT(std::string(findCase("1-5")->deflection({3.95, 0, 0, 1, 1}).text),
               testing::StartsWith("fmax = (5 * N ^ 4"));
