@@ -134,91 +134,81 @@ enum class DeflectionIs {
   Unfinished,  // no formula
 };
 
-// What each case's Mmax and fmax are held to, in catalogue order.
-struct Expected {
-  std::string_view code;
-  MomentIs moment;
-  DeflectionIs deflection;
-  // Relative: half a unit of the last figure of a coefficient printed to a few figures, or how far
-  // an approximation may lie off.
-  double momentTolerance = 0;
-  double deflectionTolerance = 0;
-};
-
 using enum MomentIs;
 using D = DeflectionIs;
 
-constexpr std::array<Expected, 55> kExpected{{
-    // ---- simply supported ----
-    {"1-1", Governing, D::Largest},
-    {"1-2", Governing, D::Largest},
-    {"1-3", Governing, D::Largest},
+// The cases without a moment formula, and those without a deflection formula.
+constexpr std::array<std::string_view, 3> kWithoutMoment{"2-4", "2-5", "2-10"};
+constexpr std::array<std::string_view, 13> kWithoutDeflection{
+    "1-8", "1-15", "2-2", "2-3", "2-4", "2-5", "2-7", "2-8", "2-9", "2-13", "3-7", "3-8", "3-14"};
+
+bool among(std::span<const std::string_view> codes, std::string_view code) {
+  return std::ranges::find(codes, code) != codes.end();
+}
+
+// The deflections that are not the largest, and how far they may lie from it, relative.
+struct Approximation {
+  std::string_view code;
+  DeflectionIs deflection;
+  double tolerance;
+};
+constexpr std::array<Approximation, 3> kApproximations{{
     // The deflection under either load and at midspan, the largest kept. The midspan deflection
     // of a load close to a support falls short of its maximum by up to 2.6 %, so with both loads
     // crowding one support the candidates do too; otherwise they come within 2.3 %.
-    {"1-4", Governing, D::Within, 0, 0.026},
-    {"1-5", Governing, D::Largest},
-    {"1-6", Governing, D::Largest},
-    {"1-7", Governing, D::Largest},
-    {"1-8", Governing, D::Unfinished},
+    {"1-4", D::Within, 0.026},
     // The midspan deflection of the load centred on the span: off the centre it is less.
-    {"1-9", Governing, D::SafeSide},
-    {"1-10", Governing, D::Largest},
-    {"1-11", Governing, D::Largest},
-    {"1-12", Governing, D::Largest},
-    // 15.5884 for 9·√3 = 15.58846, cut to six figures, and 0.00652 to three.
-    {"1-13", Governing, D::Largest, 0.0001 / 15.5884, 0.000005 / 0.00652},
-    {"1-14", Governing, D::Largest, 0, 0.00005 / 0.0642},
-    // M itself: the moment either side of it is less.
-    {"1-15", SafeSide, D::Unfinished},
-
-    // ---- simple support at A, fixed at B ----
-    {"2-1", Sagging, D::Largest, 0, 0.000005 / 0.00932},
-    {"2-2", Sagging, D::Unfinished},
-    {"2-3", Sagging, D::Unfinished},
-    {"2-4", Unfinished, D::Unfinished},
-    {"2-5", Unfinished, D::Unfinished},
-    {"2-6", Sagging, D::Largest, 0, 0.000005 / 0.00542},
-    {"2-7", Sagging, D::Unfinished},
-    {"2-8", Sagging, D::Unfinished},
-    {"2-9", Sagging, D::Unfinished},
-    // An approximation, kept as given: up to 13.5 % short of the true deflection near a = L/4.
-    {"2-10", Unfinished, D::Near, 0, 0.135},
-    {"2-11", Sagging, D::Largest, 0.00005 / 0.0298, 0.000005 / 0.00239},
-    {"2-12", Sagging, D::Largest, 0.00005 / 0.0423, 0.000005 / 0.00305},
-    {"2-13", Sagging, D::Unfinished},
-    {"2-14", Sagging, D::Largest},
-
-    // ---- both ends fixed ----
-    {"3-1", Sagging, D::Largest},
-    {"3-2", Sagging, D::Largest},
-    {"3-3", Sagging, D::Largest},
-    {"3-4", Sagging, D::Largest},
-    {"3-5", Sagging, D::Largest},
-    {"3-6", Sagging, D::Largest},
-    {"3-7", Sagging, D::Unfinished},
-    {"3-8", Sagging, D::Unfinished},
-    {"3-9", Sagging, D::Largest},
-    {"3-10", Sagging, D::Largest},
-    {"3-11", Sagging, D::Largest, 0.00005 / 0.0214, 0.000005 / 0.00131},
-    {"3-12", Sagging, D::Largest},
-    {"3-13", Sagging, D::Largest},
-    {"3-14", Sagging, D::Unfinished},
-
-    // ---- cantilever, free at A ----
-    {"4-1", Governing, D::Largest},
-    {"4-2", Governing, D::Largest},
-    {"4-3", Governing, D::Largest},
-    {"4-4", Governing, D::Largest},
-    {"4-5", Governing, D::Largest},
-    {"4-6", Governing, D::Largest},
-    {"4-7", Governing, D::Largest},
-    {"4-8", Governing, D::Largest},
-    {"4-9", Governing, D::Largest},
-    {"4-10", Governing, D::Largest},
-    {"4-11", Governing, D::Largest},
-    {"4-12", Governing, D::Largest},
+    {"1-9", D::SafeSide, 0},
+    // Kept as given: up to 13.5 % short of the true deflection near a = L/4.
+    {"2-10", D::Near, 0.135},
 }};
+
+// Coefficients printed to a few figures: half a unit of their last figure, relative.
+struct Printed {
+  std::string_view code;
+  double moment;
+  double deflection;
+};
+constexpr std::array<Printed, 7> kPrinted{{
+    // 15.5884 for 9·√3 = 15.58846, cut to six figures, and 0.00652 to three.
+    {"1-13", 0.0001 / 15.5884, 0.000005 / 0.00652},
+    {"1-14", 0, 0.00005 / 0.0642},
+    {"2-1", 0, 0.000005 / 0.00932},
+    {"2-6", 0, 0.000005 / 0.00542},
+    {"2-11", 0.00005 / 0.0298, 0.000005 / 0.00239},
+    {"2-12", 0.00005 / 0.0423, 0.000005 / 0.00305},
+    {"3-11", 0.00005 / 0.0214, 0.000005 / 0.00131},
+}};
+
+// What a case's Mmax and fmax are held to.
+struct Expected {
+  MomentIs moment;
+  DeflectionIs deflection;
+  double momentTolerance;  // relative
+  double deflectionTolerance;
+};
+
+// Mmax is the governing moment in families 1 and 4 and the largest sagging moment in families 2
+// and 3; 1-15 takes M itself, on the safe side, as the moment either side of it is less.
+Expected expectedOf(const LoadCase& loadCase) {
+  const std::string_view code = loadCase.code;
+  const int family = loadCase.family();
+  Expected expected{family == 1 || family == 4 ? Governing : Sagging, D::Largest, 0, 0};
+  if (code == "1-15") expected.moment = SafeSide;
+  if (among(kWithoutMoment, code)) expected.moment = Unfinished;
+  if (among(kWithoutDeflection, code)) expected.deflection = D::Unfinished;
+  if (const auto* found = std::ranges::find(kApproximations, code, &Approximation::code);
+      found != kApproximations.end()) {
+    expected.deflection = found->deflection;
+    expected.deflectionTolerance = found->tolerance;
+  }
+  if (const auto* found = std::ranges::find(kPrinted, code, &Printed::code);
+      found != kPrinted.end()) {
+    expected.momentTolerance = found->moment;
+    expected.deflectionTolerance = found->deflection;
+  }
+  return expected;
+}
 
 // A rounding to single precision errs by at most half a unit in the last place: 2^-24 of the value.
 constexpr double kSingle = 0x1p-24;
@@ -273,9 +263,9 @@ std::vector<Dimensions> spread(const LoadCase& loadCase) {
 constexpr LoadSizes kLoads{13, 7, 11};
 
 // One case on one beam of the spread, with what the designer computes for it.
-struct Beamed {
+struct Trial {
   const LoadCase& loadCase;
-  const Expected& expected;
+  Expected expected;
   Dimensions dimensions;
   Loading loading;
   Forces forces;
@@ -291,11 +281,7 @@ std::string where(const LoadCase& loadCase, const Dimensions& d) {
 // statics, as design and as characteristic load alike.
 template <typename Hold>
 void overTheSpread(Hold hold) {
-  const std::span<const LoadCase> cases = catalogue();
-  ASSERT_EQ(cases.size(), kExpected.size());
-  for (std::size_t i = 0; i < cases.size(); ++i) {
-    const LoadCase& loadCase = cases[i];
-    ASSERT_EQ(loadCase.code, kExpected.at(i).code);
+  for (const LoadCase& loadCase : catalogue()) {
     const double load = loadCase.kind == LoadKind::Point    ? kLoads.P
                         : loadCase.kind == LoadKind::Spread ? kLoads.q
                                                             : kLoads.M;
@@ -304,35 +290,35 @@ void overTheSpread(Hold hold) {
       const std::optional<Loading> loading = loadingOf(loadCase.code, d, kLoads);
       ASSERT_TRUE(loading);
       const Given given{d.L, d.a, d.b, d.c, load};
-      hold(Beamed{loadCase, kExpected.at(i), d, *loading, loadCase.forces(given),
-                  loadCase.deflection(given)});
+      hold(Trial{loadCase, expectedOf(loadCase), d, *loading, loadCase.forces(given),
+                 loadCase.deflection(given)});
     }
   }
 }
 
 TEST(Formulas, ReactionsAreThoseOfBeamTheory) {
-  overTheSpread([](const Beamed& beam) {
-    const BeamActions actions = solve(beam.loading);
+  overTheSpread([](const Trial& trial) {
+    const BeamActions actions = solve(trial.loading);
     const double largest = std::max(std::abs(actions.RA), std::abs(actions.RB));
-    const double tolerance = forceTolerance(beam.loadCase, largest) + kNoise * kLoads.M;
-    EXPECT_NEAR(beam.forces.RA, actions.RA, tolerance);
-    EXPECT_NEAR(beam.forces.RB, actions.RB, tolerance);
+    const double tolerance = forceTolerance(trial.loadCase, largest) + kNoise * kLoads.M;
+    EXPECT_NEAR(trial.forces.RA, actions.RA, tolerance);
+    EXPECT_NEAR(trial.forces.RB, actions.RB, tolerance);
   });
 }
 
 TEST(Formulas, MaximumMomentIsTheLargestOrOnTheSafeSide) {
-  overTheSpread([](const Beamed& beam) {
-    const MomentIs expected = beam.expected.moment;
-    ASSERT_EQ(beam.forces.Mmax.has_value(), expected != Unfinished);
+  overTheSpread([](const Trial& trial) {
+    const MomentIs expected = trial.expected.moment;
+    ASSERT_EQ(trial.forces.Mmax.has_value(), expected != Unfinished);
     if (expected == Unfinished) {
-      EXPECT_EQ(beam.forces.mmaxText, kUnfinishedMoment);
+      EXPECT_EQ(trial.forces.mmaxText, kUnfinishedMoment);
       return;
     }
-    const double Mmax = *beam.forces.Mmax;
-    const MomentRange range = momentRange(beam.loading);
-    const double governing = governingMoment(beam.loading);
-    const double tolerance = beam.expected.momentTolerance * std::abs(Mmax) +
-                             forceTolerance(beam.loadCase, std::abs(governing));
+    const double Mmax = *trial.forces.Mmax;
+    const MomentRange range = momentRange(trial.loading);
+    const double governing = governingMoment(trial.loading);
+    const double tolerance = trial.expected.momentTolerance * std::abs(Mmax) +
+                             forceTolerance(trial.loadCase, std::abs(governing));
     switch (expected) {
       case Governing: EXPECT_NEAR(Mmax, governing, tolerance); break;
       case Sagging: EXPECT_NEAR(Mmax, range.sagging, tolerance); break;
@@ -343,18 +329,18 @@ TEST(Formulas, MaximumMomentIsTheLargestOrOnTheSafeSide) {
 }
 
 TEST(Formulas, DeflectionIsTheLargestOrOnTheSafeSide) {
-  overTheSpread([](const Beamed& beam) {
-    const DeflectionIs expected = beam.expected.deflection;
-    ASSERT_EQ(beam.deflection.fEI.has_value(), expected != D::Unfinished);
+  overTheSpread([](const Trial& trial) {
+    const DeflectionIs expected = trial.expected.deflection;
+    ASSERT_EQ(trial.deflection.fEI.has_value(), expected != D::Unfinished);
     if (expected == D::Unfinished) {
-      EXPECT_EQ(beam.deflection.text, kUnfinishedDeflection);
+      EXPECT_EQ(trial.deflection.text, kUnfinishedDeflection);
       return;
     }
-    const double fmax = *beam.deflection.fEI;
-    const double largest = largestDeflection(beam.loading).timesEI;
+    const double fmax = *trial.deflection.fEI;
+    const double largest = largestDeflection(trial.loading).timesEI;
     const double rounding = deflectionRounding(largest);
     const double tolerance =
-        beam.expected.deflectionTolerance * std::max(std::abs(fmax), std::abs(largest)) + rounding;
+        trial.expected.deflectionTolerance * std::max(std::abs(fmax), std::abs(largest)) + rounding;
     switch (expected) {
       case D::Largest: EXPECT_NEAR(fmax, largest, tolerance); break;
       case D::SafeSide: EXPECT_GE(fmax, largest - rounding); break;
@@ -365,8 +351,8 @@ TEST(Formulas, DeflectionIsTheLargestOrOnTheSafeSide) {
         break;
       case D::Unfinished: break;
     }
-    if (beam.loading.support == Support::Cantilever) {
-      EXPECT_NEAR(deflectionAt(beam.loading, solve(beam.loading), 0), largest,
+    if (trial.loading.support == Support::Cantilever) {
+      EXPECT_NEAR(deflectionAt(trial.loading, solve(trial.loading), 0), largest,
                   kNoise * std::abs(largest));
     }
   });
@@ -377,13 +363,13 @@ TEST(Formulas, DeflectionIsTheLargestOrOnTheSafeSide) {
 TEST(Formulas, FixedEndsExceedMaximumMomentInTwentyThreeCases) {
   std::set<std::string_view> withFormula;
   std::set<std::string_view> exceeding;
-  overTheSpread([&](const Beamed& beam) {
-    const int family = beam.loadCase.family();
-    if ((family != 2 && family != 3) || !beam.forces.Mmax) return;
-    withFormula.insert(beam.loadCase.code);
-    const double M = std::round(100 * std::abs(governingMoment(beam.loading))) / 100;
-    if (M > std::round(100 * std::abs(*beam.forces.Mmax)) / 100)
-      exceeding.insert(beam.loadCase.code);
+  overTheSpread([&](const Trial& trial) {
+    const int family = trial.loadCase.family();
+    if ((family != 2 && family != 3) || !trial.forces.Mmax) return;
+    withFormula.insert(trial.loadCase.code);
+    const double M = std::round(100 * std::abs(governingMoment(trial.loading))) / 100;
+    if (M > std::round(100 * std::abs(*trial.forces.Mmax)) / 100)
+      exceeding.insert(trial.loadCase.code);
   });
   EXPECT_EQ(withFormula.size(), 25U);
   EXPECT_EQ(exceeding.size(), 23U);
@@ -400,9 +386,9 @@ TEST(Formulas, FixedEndsExceedMaximumMomentInTwentyThreeCases) {
 // ---- The statics finds its own extremes ----
 
 TEST(Statics, ExtremesBoundEverySampleOfTheBeam) {
-  overTheSpread([](const Beamed& beam) {
-    const Loading& loading = beam.loading;
-    const double L = beam.dimensions.L;
+  overTheSpread([](const Trial& trial) {
+    const Loading& loading = trial.loading;
+    const double L = trial.dimensions.L;
     const BeamActions actions = solve(loading);
     const MomentRange range = momentRange(loading);
     const Deflection largest = largestDeflection(loading);
