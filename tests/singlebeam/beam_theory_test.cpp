@@ -1,19 +1,22 @@
-// The designer's formulas held against beam theory. The statics integrates the elastic line of a
-// beam of uniform EI under the loads of each case; the formulas below are typed from the
-// designer's formula texts, apart from it. Every reaction is exact; the moments and deflections
-// are exact, or right to the figures their coefficients print, or on the safe side where the
-// designer keeps a safe formula.
+// The catalogue's formulas, as the designer runs them, held against beam theory. The statics
+// integrates the elastic line of a beam of uniform EI under the loads of each case, apart from the
+// formulas. Every reaction is exact; the moments and deflections are exact, or right to the
+// figures their coefficients print, or on the safe side where the designer keeps a safe formula;
+// exact here allows for the roundings to single precision that the designer makes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <functional>
-#include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "singlebeam/calc/catalogue.h"
 #include "singlebeam/calc/loading.h"
 
 namespace kit::singlebeam {
@@ -114,539 +117,144 @@ TEST(Statics, RefusesWhatIsNoBeam) {
   }
 }
 
-TEST(Statics, CountsSpacingsAsTheFormulasDo) {
-  for (const auto& [L, c, n] : std::vector<std::tuple<double, double, int>>{
-           {6, 1.5, 4}, {3.95, 1, 4}, {4.05, 1, 4}, {4.5, 1, 4}, {4.9, 1, 5}, {0.5, 1, 0}}) {
-    EXPECT_EQ(wholeSpacings(L, c), n) << L << " / " << c;
-  }
-}
-
-// ---- The formulas of the 55 cases ----
-
-struct In {
-  double L, a, b, c;
-  double P, q, M;
-  int N;  // whole spacings
-};
-
-using Value = std::function<double(const In&)>;
+// ---- The catalogue's formulas ----
 
 enum class MomentIs {
-  Governing,  // the moment of largest magnitude
-  Sagging,    // the largest sagging moment; a fixed end may carry more
-  SafeSide,   // at least the governing moment
-  Unfinished,
+  Governing,   // the moment of largest magnitude
+  Sagging,     // the largest sagging moment; a fixed end may carry more
+  SafeSide,    // at least the governing moment
+  Unfinished,  // no formula
 };
 
 enum class DeflectionIs {
-  Largest,   // the largest deflection (the free end's, for a cantilever)
-  SafeSide,  // at least the largest deflection
-  Within,    // the largest deflection within the tolerance below it
-  Near,      // the largest deflection within the tolerance either side
-  Unfinished,
+  Largest,     // the largest deflection (the free end's, for a cantilever)
+  SafeSide,    // at least the largest deflection
+  Within,      // the largest deflection, or below it by no more than the tolerance
+  Near,        // the largest deflection within the tolerance either side
+  Unfinished,  // no formula
 };
 
-enum class Inputs { None, AB, A, ABC, Spaced, Centred, AC };
+using enum MomentIs;
+using D = DeflectionIs;
 
-struct Formulas {
-  const char* code;
-  Inputs inputs;
-  Value RA, RB, Mmax;
-  MomentIs momentIs;
-  Value fmax;
-  DeflectionIs deflectionIs;
-  // Relative: half a unit of the last figure of a coefficient printed to a few figures.
-  double momentTolerance = 1e-9;
-  double deflectionTolerance = 1e-9;
-};
+// The cases without a moment formula, and those without a deflection formula.
+constexpr std::array<std::string_view, 3> kWithoutMoment{"2-4", "2-5", "2-10"};
+constexpr std::array<std::string_view, 13> kWithoutDeflection{
+    "1-8", "1-15", "2-2", "2-3", "2-4", "2-5", "2-7", "2-8", "2-9", "2-13", "3-7", "3-8", "3-14"};
 
-double sq(double x) { return x * x; }
-double cube(double x) { return x * x * x; }
-bool even(int n) { return n % 2 == 0; }
-
-// The longer segment of a single point load serves as a.
-double longer(const In& v) { return std::max(v.a, v.b); }
-double shorter(const In& v) { return std::min(v.a, v.b); }
-
-const std::vector<Formulas>& catalogue() {
-  using enum MomentIs;
-  using D = DeflectionIs;
-  using I = Inputs;
-  static const std::vector<Formulas> table{
-      // ---- simply supported ----
-      {"1-1", I::None, [](const In& v) { return v.P / 2; }, [](const In& v) { return v.P / 2; },
-       [](const In& v) { return v.P * v.L / 4; }, Governing,
-       [](const In& v) { return v.P * cube(v.L) / 48; }, D::Largest},
-      {"1-2", I::AB, [](const In& v) { return v.P * v.b / v.L; },
-       [](const In& v) { return v.P * v.a / v.L; },
-       [](const In& v) { return v.P * v.a * v.b / v.L; }, Governing,
-       [](const In& v) {
-         const double a = longer(v);
-         const double b = shorter(v);
-         return v.P * b / (9 * v.L) * std::sqrt(std::pow(a * a + 2 * a * b, 3) / 3);
-       },
-       D::Largest},
-      {"1-3", I::A, [](const In& v) { return v.P; }, [](const In& v) { return v.P; },
-       [](const In& v) { return v.P * v.a; }, Governing,
-       [](const In& v) { return v.P * v.a * v.L * v.L * (3 - 4 * sq(v.a / v.L)) / 24; },
-       D::Largest},
-      // The deflection under either load and at midspan, the largest kept. The midspan deflection
-      // of a load close to a support falls short of its maximum by up to 2.6 %, so with both
-      // loads crowding one support the candidates do too; otherwise they come within 2.3 %.
-      {"1-4", I::ABC, [](const In& v) { return v.P / v.L * (2 * v.c + v.b); },
-       [](const In& v) { return v.P / v.L * (2 * v.a + v.b); },
-       [](const In& v) {
-         return v.a >= v.c ? v.P * v.a / v.L * (2 * v.c + v.b) : v.P * v.c / v.L * (2 * v.a + v.b);
-       },
-       Governing,
-       [](const In& v) {
-         const double L = v.L, a = v.a, c = v.c;
-         const double underC =
-             v.P * a / (6 * L) *
-             ((2 * a + c) * L * L - 4 * a * a * L + 2 * cube(a) - a * a * c - cube(c));
-         const double underD =
-             v.P * c / (6 * L) *
-             ((2 * c + a) * L * L - 4 * c * c * L + 2 * cube(c) - a * c * c - cube(a));
-         const double m = std::min(a, L - a);
-         const double n = std::min(c, L - c);
-         const double midspan =
-             v.P * (m * (3 * L * L - 4 * m * m) + n * (3 * L * L - 4 * n * n)) / 48;
-         return std::max({underC, underD, midspan});
-       },
-       D::Within, 1e-9, 0.026},
-      {"1-5", I::Spaced, [](const In& v) { return (v.N - 1) / 2.0 * v.P; },
-       [](const In& v) { return (v.N - 1) / 2.0 * v.P; },
-       [](const In& v) {
-         const double N = v.N;
-         return even(v.N) ? N / 8 * v.P * v.L : (N * N - 1) / (8 * N) * v.P * v.L;
-       },
-       Governing,
-       [](const In& v) {
-         const double N = v.N;
-         return even(v.N)
-                    ? (5 * N * N - 4) / (384 * N) * v.P * cube(v.L)
-                    : (5 * std::pow(N, 4) - 4 * N * N - 1) / (384 * cube(N)) * v.P * cube(v.L);
-       },
-       D::Largest},
-      {"1-6", I::Spaced, [](const In& v) { return v.N / 2.0 * v.P; },
-       [](const In& v) { return v.N / 2.0 * v.P; },
-       [](const In& v) {
-         const double N = v.N;
-         return even(v.N) ? N / 8 * v.P * v.L : (N * N + 1) / (8 * N) * v.P * v.L;
-       },
-       Governing,
-       [](const In& v) {
-         const double N = v.N;
-         return even(v.N)
-                    ? (5 * N * N + 2) / (384 * N) * v.P * cube(v.L)
-                    : (5 * std::pow(N, 4) + 2 * N * N + 1) / (384 * cube(N)) * v.P * cube(v.L);
-       },
-       D::Largest},
-      {"1-7", I::None, [](const In& v) { return v.q * v.L / 2; },
-       [](const In& v) { return v.q * v.L / 2; }, [](const In& v) { return v.q * v.L * v.L / 8; },
-       Governing, [](const In& v) { return 5 * v.q * std::pow(v.L, 4) / 384; }, D::Largest},
-      {"1-8",
-       I::AB,
-       [](const In& v) { return v.q * v.b * v.b / (2 * v.L); },
-       [](const In& v) { return v.q * v.b / 2 * (2 - v.b / v.L); },
-       [](const In& v) { return v.q * v.b * v.b / 8 * sq(2 - v.b / v.L); },
-       Governing,
-       {},
-       D::Unfinished},
-      // The midspan deflection of the load centred on the span: off the centre it is less.
-      {"1-9", I::Centred, [](const In& v) { return v.q * v.c * v.b / v.L; },
-       [](const In& v) { return v.q * v.c * v.a / v.L; },
-       [](const In& v) {
-         return v.q * v.c * v.b / v.L * (v.a - 0.5 * v.c + v.c * v.b / (2 * v.L));
-       },
-       Governing,
-       [](const In& v) {
-         const double r = v.c / v.L;
-         return v.q * v.c * cube(v.L) / 384 * (8 - 4 * r * r + cube(r));
-       },
-       D::SafeSide},
-      {"1-10", I::A, [](const In& v) { return v.q * v.a; }, [](const In& v) { return v.q * v.a; },
-       [](const In& v) { return v.q * v.a * v.a / 2; }, Governing,
-       [](const In& v) { return v.q * v.a * v.a * v.L * v.L / 48 * (3 - 2 * sq(v.a / v.L)); },
-       D::Largest},
-      {"1-11", I::AC, [](const In& v) { return v.q * v.c; }, [](const In& v) { return v.q * v.c; },
-       [](const In& v) { return v.q * v.c * (v.a + 0.5 * v.c); }, Governing,
-       [](const In& v) {
-         const double b = v.a + 0.5 * v.c;
-         return v.q * v.c * b / 2 * (v.L * v.L / 4 - sq(v.a + 0.5 * v.c) / 3 - v.c * v.c / 12);
-       },
-       D::Largest},
-      {"1-12", I::A, [](const In& v) { return v.q * (v.L - v.a) / 2; },
-       [](const In& v) { return v.q * (v.L - v.a) / 2; },
-       [](const In& v) { return v.q * v.L * v.L / 24 * (3 - 4 * sq(v.a / v.L)); }, Governing,
-       [](const In& v) {
-         const double r = v.a / v.L;
-         return v.q * std::pow(v.L, 4) / 240 * (25.0 / 8 - 5 * r * r + 2 * std::pow(r, 4));
-       },
-       D::Largest},
-      // 15.5884 for 9·√3 = 15.58846, cut to six figures, and 0.00652 to three.
-      {"1-13", I::None, [](const In& v) { return v.q * v.L / 6; },
-       [](const In& v) { return v.q * v.L / 3; },
-       [](const In& v) { return v.q * v.L * v.L / 15.5884; }, Governing,
-       [](const In& v) { return 0.00652 * v.q * std::pow(v.L, 4); }, D::Largest, 0.0001 / 15.5884,
-       0.000005 / 0.00652},
-      {"1-14", I::None, [](const In& v) { return -v.M / v.L; },
-       [](const In& v) { return v.M / v.L; }, [](const In& v) { return v.M; }, Governing,
-       [](const In& v) { return 0.0642 * v.M * v.L * v.L; }, D::Largest, 1e-9, 0.00005 / 0.0642},
-      // M itself: the moment either side of it is less.
-      {"1-15",
-       I::AB,
-       [](const In& v) { return v.M / v.L; },
-       [](const In& v) { return -v.M / v.L; },
-       [](const In& v) { return v.M; },
-       SafeSide,
-       {},
-       D::Unfinished},
-
-      // ---- simple support at A, fixed at B ----
-      {"2-1", I::None, [](const In& v) { return 5.0 / 16 * v.P; },
-       [](const In& v) { return 11.0 / 16 * v.P; },
-       [](const In& v) { return 5.0 / 32 * v.P * v.L; }, Sagging,
-       [](const In& v) { return 0.00932 * v.P * cube(v.L); }, D::Largest, 1e-9, 0.000005 / 0.00932},
-      {"2-2",
-       I::AB,
-       [](const In& v) { return v.P * v.b * v.b / (2 * v.L * v.L) * (3 - v.b / v.L); },
-       [](const In& v) { return v.P * v.a / (2 * v.L) * (3 - sq(v.a / v.L)); },
-       [](const In& v) { return v.P * v.a * v.b * v.b / (2 * v.L * v.L) * (3 - v.b / v.L); },
-       Sagging,
-       {},
-       D::Unfinished},
-      {"2-3",
-       I::A,
-       [](const In& v) { return v.P / 2 * (2 - 3 * v.a / v.L + 3 * sq(v.a / v.L)); },
-       [](const In& v) { return v.P / 2 * (2 + 3 * v.a / v.L - 3 * sq(v.a / v.L)); },
-       [](const In& v) { return v.P / 2 * (2 - 3 * v.a / v.L + 3 * sq(v.a / v.L)) * v.a; },
-       Sagging,
-       {},
-       D::Unfinished},
-      {"2-4",
-       I::Spaced,
-       [](const In& v) {
-         const double N = v.N;
-         return (3 * N * N - 4 * N + 1) / (8 * N) * v.P;
-       },
-       [](const In& v) {
-         const double N = v.N;
-         return (5 * N * N - 4 * N - 1) / (8 * N) * v.P;
-       },
-       {},
-       Unfinished,
-       {},
-       D::Unfinished},
-      {"2-5",
-       I::Spaced,
-       [](const In& v) {
-         const double N = v.N;
-         return (6 * N * N - 1) / (16 * N) * v.P;
-       },
-       [](const In& v) {
-         const double N = v.N;
-         return (10 * N * N + 1) / (16 * N) * v.P;
-       },
-       {},
-       Unfinished,
-       {},
-       D::Unfinished},
-      {"2-6", I::None, [](const In& v) { return 3 * v.q * v.L / 8; },
-       [](const In& v) { return 5 * v.q * v.L / 8; },
-       [](const In& v) { return 9 * v.q * v.L * v.L / 128; }, Sagging,
-       [](const In& v) { return 0.00542 * v.q * std::pow(v.L, 4); }, D::Largest, 1e-9,
-       0.000005 / 0.00542},
-      {"2-7",
-       I::AB,
-       [](const In& v) { return v.q * v.a / 8 * (8 - 6 * v.a / v.L + cube(v.a / v.L)); },
-       [](const In& v) { return v.q * v.a * v.a / (8 * v.L) * (6 - sq(v.a / v.L)); },
-       [](const In& v) {
-         const double RA = v.q * v.a / 8 * (8 - 6 * v.a / v.L + cube(v.a / v.L));
-         return RA * RA / (2 * v.q);
-       },
-       Sagging,
-       {},
-       D::Unfinished},
-      {"2-8",
-       I::AB,
-       [](const In& v) { return v.q * cube(v.b) / (8 * v.L * v.L) * (4 - v.b / v.L); },
-       [](const In& v) { return v.q * v.b / 8 * (8 - 4 * sq(v.b / v.L) + cube(v.b / v.L)); },
-       [](const In& v) {
-         const double RA = v.q * cube(v.b) / (8 * v.L * v.L) * (4 - v.b / v.L);
-         return RA * (v.a + RA / (2 * v.q));
-       },
-       Sagging,
-       {},
-       D::Unfinished},
-      {"2-9",
-       I::Centred,
-       [](const In& v) {
-         return v.q * v.c / (8 * cube(v.L)) *
-                (12 * v.b * v.b * v.L - 4 * cube(v.b) + v.a * v.c * v.c);
-       },
-       [](const In& v) {
-         return v.q * v.c - v.q * v.c / (8 * cube(v.L)) *
-                                (12 * v.b * v.b * v.L - 4 * cube(v.b) + v.a * v.c * v.c);
-       },
-       [](const In& v) {
-         const double RA =
-             v.q * v.c / (8 * cube(v.L)) * (12 * v.b * v.b * v.L - 4 * cube(v.b) + v.a * v.c * v.c);
-         return RA * (v.a - v.c / 2 + RA / (2 * v.q));
-       },
-       Sagging,
-       {},
-       D::Unfinished},
-      // An approximation, kept as given: up to 13.5 % short of the true deflection near a = L/4.
-      {"2-10",
-       I::A,
-       [](const In& v) {
-         const double r = v.a / v.L;
-         return v.q * v.L / 8 * (3 - 4 * r + 2 * r * r - cube(r));
-       },
-       [](const In& v) {
-         const double r = v.a / v.L;
-         return v.q * v.L / 8 * (5 - 4 * r - 2 * r * r + cube(r));
-       },
-       {},
-       Unfinished,
-       [](const In& v) { return v.q * std::pow(v.L, 4) / (190 * v.a / v.L + 185); },
-       D::Near,
-       1e-9,
-       0.135},
-      {"2-11", I::None, [](const In& v) { return v.q * v.L / 10; },
-       [](const In& v) { return 2 * v.q * v.L / 5; },
-       [](const In& v) { return 0.0298 * v.q * v.L * v.L; }, Sagging,
-       [](const In& v) { return 0.00239 * v.q * std::pow(v.L, 4); }, D::Largest, 0.00005 / 0.0298,
-       0.000005 / 0.00239},
-      {"2-12", I::None, [](const In& v) { return 11 * v.q * v.L / 40; },
-       [](const In& v) { return 9 * v.q * v.L / 40; },
-       [](const In& v) { return 0.0423 * v.q * v.L * v.L; }, Sagging,
-       [](const In& v) { return 0.00305 * v.q * std::pow(v.L, 4); }, D::Largest, 0.00005 / 0.0423,
-       0.000005 / 0.00305},
-      {"2-13",
-       I::AB,
-       [](const In& v) { return -3 * v.M / (2 * v.L) * (1 - sq(v.a / v.L)); },
-       [](const In& v) { return 3 * v.M / (2 * v.L) * (1 - sq(v.a / v.L)); },
-       [](const In& v) {
-         const double r = v.a / v.L;
-         return v.M - 3.0 / 2 * v.M * (r - cube(r));
-       },
-       Sagging,
-       {},
-       D::Unfinished},
-      {"2-14", I::None, [](const In& v) { return -3 * v.M / (2 * v.L); },
-       [](const In& v) { return 3 * v.M / (2 * v.L); }, [](const In& v) { return v.M; }, Sagging,
-       [](const In& v) { return v.M * v.L * v.L / 27; }, D::Largest},
-
-      // ---- both ends fixed ----
-      {"3-1", I::None, [](const In& v) { return v.P / 2; }, [](const In& v) { return v.P / 2; },
-       [](const In& v) { return 1.0 / 8 * v.P * v.L; }, Sagging,
-       [](const In& v) { return v.P * cube(v.L) / 192; }, D::Largest},
-      {"3-2", I::AB, [](const In& v) { return v.P * v.b * v.b / sq(v.L) * (1 + 2 * v.a / v.L); },
-       [](const In& v) { return v.P * v.a * v.a / sq(v.L) * (1 + 2 * v.b / v.L); },
-       [](const In& v) { return 2 * v.P * sq(v.a) * sq(v.b) / cube(v.L); }, Sagging,
-       [](const In& v) {
-         const double a = longer(v);
-         const double b = shorter(v);
-         return 2 * v.P / 3 * (cube(a) * b * b) / sq(3 * a + b);
-       },
-       D::Largest},
-      {"3-3", I::A, [](const In& v) { return v.P; }, [](const In& v) { return v.P; },
-       [](const In& v) { return v.P * v.a * v.a / v.L; }, Sagging,
-       [](const In& v) { return v.P * v.a * v.a * v.L / 24 * (3 - 4 * v.a / v.L); }, D::Largest},
-      {"3-4", I::Spaced, [](const In& v) { return (v.N - 1) / 2.0 * v.P; },
-       [](const In& v) { return (v.N - 1) / 2.0 * v.P; },
-       [](const In& v) {
-         const double N = v.N;
-         return even(v.N) ? (N * N + 2) / (24 * N) * v.P * v.L : (N * N - 1) / (24 * N) * v.P * v.L;
-       },
-       Sagging,
-       [](const In& v) {
-         const double N = v.N;
-         return even(v.N) ? N * v.P * cube(v.L) / 384
-                          : (std::pow(N, 4) - 1) * v.P * cube(v.L) / (384 * cube(N));
-       },
-       D::Largest},
-      {"3-5", I::Spaced, [](const In& v) { return v.N / 2.0 * v.P; },
-       [](const In& v) { return v.N / 2.0 * v.P; },
-       [](const In& v) {
-         const double N = v.N;
-         return even(v.N) ? (N * N - 1) / (24 * N) * v.P * v.L : (N * N + 2) / (24 * N) * v.P * v.L;
-       },
-       Sagging,
-       [](const In& v) {
-         const double N = v.N;
-         return even(v.N) ? N * v.P * cube(v.L) / 384
-                          : (std::pow(N, 4) + 1) * v.P * cube(v.L) / (384 * cube(N));
-       },
-       D::Largest},
-      {"3-6", I::None, [](const In& v) { return v.q * v.L / 2; },
-       [](const In& v) { return v.q * v.L / 2; }, [](const In& v) { return v.q * v.L * v.L / 24; },
-       Sagging, [](const In& v) { return v.q * std::pow(v.L, 4) / 384; }, D::Largest},
-      {"3-7",
-       I::AB,
-       [](const In& v) {
-         const double r = v.a / v.L;
-         return v.q * v.a / 2 * (2 - 2 * r * r + cube(r));
-       },
-       [](const In& v) { return v.q * cube(v.a) / (2 * v.L * v.L) * (2 - v.a / v.L); },
-       [](const In& v) {
-         const double r = v.a / v.L;
-         const double RA = v.q * v.a / 2 * (2 - 2 * r * r + cube(r));
-         return -v.q * v.a * v.a / 12 * (6 - 8 * r + 3 * r * r) + RA * RA / (2 * v.q);
-       },
-       Sagging,
-       {},
-       D::Unfinished},
-      {"3-8",
-       I::Centred,
-       [](const In& v) {
-         return v.q * v.c / (4 * cube(v.L)) *
-                (12 * sq(v.b) * v.L - 8 * cube(v.b) + sq(v.c) * v.L - 2 * v.b * sq(v.c));
-       },
-       [](const In& v) {
-         return v.q * v.c -
-                v.q * v.c / (4 * cube(v.L)) *
-                    (12 * sq(v.b) * v.L - 8 * cube(v.b) + sq(v.c) * v.L - 2 * v.b * sq(v.c));
-       },
-       [](const In& v) {
-         const double RA = v.q * v.c / (4 * cube(v.L)) *
-                           (12 * sq(v.b) * v.L - 8 * cube(v.b) + sq(v.c) * v.L - 2 * v.b * sq(v.c));
-         return -v.q * v.c / (12 * sq(v.L)) *
-                    (12 * v.a * sq(v.b) - 3 * v.b * sq(v.c) + sq(v.c) * v.L) +
-                RA * (v.a - 0.5 * v.c + RA / (2 * v.q));
-       },
-       Sagging,
-       {},
-       D::Unfinished},
-      {"3-9", I::A, [](const In& v) { return v.q * v.a; }, [](const In& v) { return v.q * v.a; },
-       [](const In& v) { return v.q * cube(v.a) / (3 * v.L); }, Sagging,
-       [](const In& v) { return v.q * cube(v.a) * v.L / 24 * (1 - v.a / v.L); }, D::Largest},
-      {"3-10", I::A, [](const In& v) { return v.q * v.L / 2 * (1 - v.a / v.L); },
-       [](const In& v) { return v.q * v.L / 2 * (1 - v.a / v.L); },
-       [](const In& v) { return v.q * sq(v.L) / 24 * (1 - 2 * cube(v.a / v.L)); }, Sagging,
-       [](const In& v) {
-         const double r = v.a / v.L;
-         return v.q * std::pow(v.L, 4) / 480 * (5.0 / 4 - 5 * cube(r) + 4 * std::pow(r, 4));
-       },
-       D::Largest},
-      {"3-11", I::None, [](const In& v) { return 3.0 / 20 * v.q * v.L; },
-       [](const In& v) { return 7.0 / 20 * v.q * v.L; },
-       [](const In& v) { return 0.0214 * v.q * sq(v.L); }, Sagging,
-       [](const In& v) { return 0.00131 * v.q * std::pow(v.L, 4); }, D::Largest, 0.00005 / 0.0214,
-       0.000005 / 0.00131},
-      {"3-12", I::None, [](const In& v) { return v.q * v.L / 4; },
-       [](const In& v) { return v.q * v.L / 4; }, [](const In& v) { return v.q * v.L * v.L / 32; },
-       Sagging, [](const In& v) { return 7.0 / 3840 * v.q * std::pow(v.L, 4); }, D::Largest},
-      {"3-13", I::None, [](const In& v) { return v.q * v.L / 4; },
-       [](const In& v) { return v.q * v.L / 4; }, [](const In& v) { return v.q * v.L * v.L / 96; },
-       Sagging, [](const In& v) { return 3.0 / 3840 * v.q * std::pow(v.L, 4); }, D::Largest},
-      {"3-14",
-       I::AB,
-       [](const In& v) { return -6 * v.M * v.a * v.b / cube(v.L); },
-       [](const In& v) { return 6 * v.M * v.a * v.b / cube(v.L); },
-       [](const In& v) {
-         const double r = v.a / v.L;
-         return v.M * v.a / v.L * (4 - 9 * r + 6 * r * r);
-       },
-       Sagging,
-       {},
-       D::Unfinished},
-
-      // ---- cantilever, free at A ----
-      {"4-1", I::None, [](const In&) { return 0.0; }, [](const In& v) { return v.P; },
-       [](const In& v) { return -v.P * v.L; }, Governing,
-       [](const In& v) { return v.P * cube(v.L) / 3; }, D::Largest},
-      {"4-2", I::AB, [](const In&) { return 0.0; }, [](const In& v) { return v.P; },
-       [](const In& v) { return -v.P * v.b; }, Governing,
-       [](const In& v) { return v.P * v.b * v.b / 6 * (3 * v.a + 2 * v.b); }, D::Largest},
-      {"4-3", I::Spaced, [](const In&) { return 0.0; }, [](const In& v) { return v.N * v.P; },
-       [](const In& v) { return -(v.N + 1) / 2.0 * v.P * v.L; }, Governing,
-       [](const In& v) {
-         const double N = v.N;
-         return (3 * N * N + 4 * N + 1) / (24 * N) * v.P * cube(v.L);
-       },
-       D::Largest},
-      {"4-4", I::None, [](const In&) { return 0.0; }, [](const In& v) { return v.q * v.L; },
-       [](const In& v) { return -v.q * v.L * v.L / 2; }, Governing,
-       [](const In& v) { return v.q * std::pow(v.L, 4) / 8; }, D::Largest},
-      {"4-5", I::Centred, [](const In&) { return 0.0; }, [](const In& v) { return v.q * v.c; },
-       [](const In& v) { return -v.q * v.b * v.c; }, Governing,
-       [](const In& v) {
-         return v.q * v.c / 24 * (12 * v.b * v.b * v.L - 4 * cube(v.b) + v.a * v.c * v.c);
-       },
-       D::Largest},
-      {"4-6", I::AB, [](const In&) { return 0.0; }, [](const In& v) { return v.q * v.a; },
-       [](const In& v) { return -v.q * v.a * (v.L - v.a / 2); }, Governing,
-       [](const In& v) {
-         return v.q * std::pow(v.L, 4) / 24 *
-                (3 - 4 * cube(v.b) / cube(v.L) + std::pow(v.b, 4) / std::pow(v.L, 4));
-       },
-       D::Largest},
-      {"4-7", I::AB, [](const In&) { return 0.0; }, [](const In& v) { return v.q * v.b; },
-       [](const In& v) { return -v.q * v.b * v.b / 2; }, Governing,
-       [](const In& v) { return v.q * cube(v.b) / 24 * (4 * v.a + 3 * v.b); }, D::Largest},
-      {"4-8", I::None, [](const In&) { return 0.0; }, [](const In& v) { return v.q * v.L / 2; },
-       [](const In& v) { return -v.q * v.L * v.L / 4; }, Governing,
-       [](const In& v) { return 11 * v.q * std::pow(v.L, 4) / 192; }, D::Largest},
-      {"4-9", I::A, [](const In&) { return 0.0; }, [](const In& v) { return v.q * (v.L - v.a); },
-       [](const In& v) { return -v.q * v.L / 2 * (v.L - v.a); }, Governing,
-       [](const In& v) {
-         const double r = v.a / v.L;
-         return v.q * std::pow(v.L, 4) / 24 * (3 - 4 * r + 2 * r * r - cube(r));
-       },
-       D::Largest},
-      {"4-10", I::None, [](const In&) { return 0.0; }, [](const In& v) { return v.q * v.L / 2; },
-       [](const In& v) { return -v.q * v.L * v.L / 6; }, Governing,
-       [](const In& v) { return v.q * std::pow(v.L, 4) / 30; }, D::Largest},
-      {"4-11", I::None, [](const In&) { return 0.0; }, [](const In&) { return 0.0; },
-       [](const In& v) { return -v.M; }, Governing, [](const In& v) { return v.M * v.L * v.L / 2; },
-       D::Largest},
-      {"4-12", I::AB, [](const In&) { return 0.0; }, [](const In&) { return 0.0; },
-       [](const In& v) { return -v.M; }, Governing,
-       [](const In& v) { return v.M * v.b * (2 * v.a + v.b) / 2; }, D::Largest},
-  };
-  return table;
+bool among(std::span<const std::string_view> codes, std::string_view code) {
+  return std::ranges::find(codes, code) != codes.end();
 }
 
-// A spread of dimensions that each case's rules allow.
-std::vector<Dimensions> spread(Inputs inputs) {
+// The deflections that are not the largest, and how far they may lie from it, relative.
+struct Approximation {
+  std::string_view code;
+  DeflectionIs deflection;
+  double tolerance;
+};
+constexpr std::array<Approximation, 3> kApproximations{{
+    // The deflection under either load and at midspan, the largest kept. The midspan deflection
+    // of a load close to a support falls short of its maximum by up to 2.6 %, so with both loads
+    // crowding one support the candidates do too; otherwise they come within 2.3 %.
+    {"1-4", D::Within, 0.026},
+    // The midspan deflection of the load centred on the span: off the centre it is less.
+    {"1-9", D::SafeSide, 0},
+    // Kept as given: up to 13.5 % short of the true deflection near a = L/4.
+    {"2-10", D::Near, 0.135},
+}};
+
+// Coefficients printed to a few figures: half a unit of their last figure, relative.
+struct Printed {
+  std::string_view code;
+  double moment;
+  double deflection;
+};
+constexpr std::array<Printed, 7> kPrinted{{
+    // 15.5884 for 9·√3 = 15.58846, cut to six figures, and 0.00652 to three.
+    {"1-13", 0.0001 / 15.5884, 0.000005 / 0.00652},
+    {"1-14", 0, 0.00005 / 0.0642},
+    {"2-1", 0, 0.000005 / 0.00932},
+    {"2-6", 0, 0.000005 / 0.00542},
+    {"2-11", 0.00005 / 0.0298, 0.000005 / 0.00239},
+    {"2-12", 0.00005 / 0.0423, 0.000005 / 0.00305},
+    {"3-11", 0.00005 / 0.0214, 0.000005 / 0.00131},
+}};
+
+// What a case's Mmax and fmax are held to.
+struct Expected {
+  MomentIs moment;
+  DeflectionIs deflection;
+  double momentTolerance;  // relative
+  double deflectionTolerance;
+};
+
+// Mmax is the governing moment in families 1 and 4 and the largest sagging moment in families 2
+// and 3; 1-15 takes M itself, on the safe side, as the moment either side of it is less.
+Expected expectedOf(const LoadCase& loadCase) {
+  const std::string_view code = loadCase.code;
+  const int family = loadCase.family();
+  Expected expected{family == 1 || family == 4 ? Governing : Sagging, D::Largest, 0, 0};
+  if (code == "1-15") expected.moment = SafeSide;
+  if (among(kWithoutMoment, code)) expected.moment = Unfinished;
+  if (among(kWithoutDeflection, code)) expected.deflection = D::Unfinished;
+  if (const auto* found = std::ranges::find(kApproximations, code, &Approximation::code);
+      found != kApproximations.end()) {
+    expected.deflection = found->deflection;
+    expected.deflectionTolerance = found->tolerance;
+  }
+  if (const auto* found = std::ranges::find(kPrinted, code, &Printed::code);
+      found != kPrinted.end()) {
+    expected.momentTolerance = found->moment;
+    expected.deflectionTolerance = found->deflection;
+  }
+  return expected;
+}
+
+// A rounding to single precision errs by at most half a unit in the last place: 2^-24 of the value.
+constexpr double kSingle = 0x1p-24;
+// What double precision leaves between the formulas and the statics, relative.
+constexpr double kNoise = 1e-12;
+
+// The forces round a coefficient to single precision in the cases with N, twice in 3-2's RB (β and
+// then 1 + 2 * β), and in 3-8's Mmax the end moment; no rounded term exceeds the largest reaction
+// or moment of the beam. The others are exact.
+double forceTolerance(const LoadCase& loadCase, double largest) {
+  const bool rounds = loadCase.spaced() || loadCase.code == "3-2" || loadCase.code == "3-8";
+  return (rounds ? 2 * kSingle : kNoise) * largest;
+}
+
+// Every deflection is kept in single precision; some coefficients in N are rounded before it, and
+// in 1-2 and 3-2 the shorter segment, which counts up to twice.
+double deflectionRounding(double largest) { return (3 * kSingle + kNoise) * std::abs(largest); }
+
+// A spread of dimensions that each case's rules allow, over three spans.
+std::vector<Dimensions> spread(const LoadCase& loadCase) {
+  const auto follows = [&loadCase](Rule rule) { return (loadCase.rules & rule) != 0; };
   std::vector<Dimensions> all;
   for (const double L : {2.5, 6.0, 11.0}) {
-    switch (inputs) {
-      case Inputs::None: all.push_back({L, 0, 0, 0}); break;
-      case Inputs::AB:
-        for (const double a : {0.12, 0.3, 0.5, 0.62, 0.88}) all.push_back({L, a * L, L - a * L, 0});
-        break;
-      case Inputs::A:
-        for (const double a : {0.1, 0.25, 0.4, 0.5}) all.push_back({L, a * L, 0, 0});
-        break;
-      case Inputs::ABC:
-        for (const auto& [a, b, c] :
-             std::vector<std::tuple<double, double, double>>{{0.2, 0.5, 0.3},
-                                                             {0.1, 0.3, 0.6},
-                                                             {0.45, 0.1, 0.45},
-                                                             {0.05, 0.9, 0.05},
-                                                             {0.02, 0.02, 0.96}}) {
-          all.push_back({L, a * L, b * L, L - a * L - b * L});
-        }
-        break;
-      case Inputs::Spaced:
-        for (int n = 1; n <= 7; ++n) all.push_back({L, 0, 0, L / n});
-        break;
-      case Inputs::Centred:
-        for (const auto& [a, c] : std::vector<std::pair<double, double>>{
-                 {0.5, 0.4}, {0.3, 0.2}, {0.3, 0.6}, {0.72, 0.5}, {0.2, 0.1}, {0.5, 1.0}}) {
-          all.push_back({L, a * L, L - a * L, c * L});
-        }
-        break;
-      case Inputs::AC:
-        for (const auto& [a, c] : std::vector<std::pair<double, double>>{
-                 {0.1, 0.2}, {0.2, 0.3}, {0.05, 0.45}, {0.3, 0.1}}) {
-          all.push_back({L, a * L, 0, c * L});
-        }
-        break;
+    if (follows(R5)) {
+      for (int n = 1; n <= 7; ++n) all.push_back({L, 0, 0, L / n});
+    } else if (follows(R4)) {
+      for (const auto& [a, b] : std::vector<std::pair<double, double>>{
+               {0.2, 0.5}, {0.1, 0.3}, {0.45, 0.1}, {0.05, 0.9}, {0.02, 0.02}}) {
+        all.push_back({L, a * L, b * L, L - a * L - b * L});
+      }
+    } else if (follows(R2)) {
+      for (const auto& [a, c] : std::vector<std::pair<double, double>>{
+               {0.5, 0.4}, {0.3, 0.2}, {0.3, 0.6}, {0.72, 0.5}, {0.2, 0.1}, {0.5, 1.0}}) {
+        all.push_back({L, a * L, L - a * L, c * L});
+      }
+    } else if (follows(R6)) {
+      for (const auto& [a, c] : std::vector<std::pair<double, double>>{
+               {0.1, 0.2}, {0.2, 0.3}, {0.05, 0.45}, {0.3, 0.1}}) {
+        all.push_back({L, a * L, 0, c * L});
+      }
+    } else if (follows(R1)) {
+      for (const double a : {0.12, 0.3, 0.5, 0.62, 0.88}) all.push_back({L, a * L, L - a * L, 0});
+    } else if (follows(R3)) {
+      for (const double a : {0.1, 0.25, 0.4, 0.5}) all.push_back({L, a * L, 0, 0});
+    } else {
+      all.push_back({L, 0, 0, 0});
     }
   }
   return all;
@@ -654,110 +262,122 @@ std::vector<Dimensions> spread(Inputs inputs) {
 
 constexpr LoadSizes kLoads{13, 7, 11};
 
-In in(const Dimensions& d, const LoadSizes& s) {
-  return {d.L, d.a, d.b, d.c, s.P, s.q, s.M, wholeSpacings(d.L, d.c)};
-}
+// One case on one beam of the spread, with what the designer computes for it.
+struct Trial {
+  const LoadCase& loadCase;
+  Expected expected;
+  Dimensions dimensions;
+  Loading loading;
+  Forces forces;
+  EIDeflection deflection;
+};
 
-std::string where(const Formulas& f, const Dimensions& d) {
-  return std::string(f.code) + " L=" + std::to_string(d.L) + " a=" + std::to_string(d.a) +
+std::string where(const LoadCase& loadCase, const Dimensions& d) {
+  return std::string(loadCase.code) + " L=" + std::to_string(d.L) + " a=" + std::to_string(d.a) +
          " b=" + std::to_string(d.b) + " c=" + std::to_string(d.c);
 }
 
-TEST(Formulas, CoverTheCatalogue) {
-  std::set<std::string> codes;
-  for (const Formulas& f : catalogue()) codes.insert(f.code);
-  EXPECT_EQ(codes.size(), 55U);
-  for (const auto& [family, count] : {std::pair{1, 15}, {2, 14}, {3, 14}, {4, 12}}) {
-    for (int n = 1; n <= count; ++n) {
-      EXPECT_TRUE(codes.contains(std::to_string(family) + "-" + std::to_string(n)));
+// Runs `hold` on every case over its spread, the designer's formulas taking the same load as the
+// statics, as design and as characteristic load alike.
+template <typename Hold>
+void overTheSpread(Hold hold) {
+  for (const LoadCase& loadCase : catalogue()) {
+    const double load = loadCase.kind == LoadKind::Point    ? kLoads.P
+                        : loadCase.kind == LoadKind::Spread ? kLoads.q
+                                                            : kLoads.M;
+    for (const Dimensions& d : spread(loadCase)) {
+      SCOPED_TRACE(where(loadCase, d));
+      const std::optional<Loading> loading = loadingOf(loadCase.code, d, kLoads);
+      ASSERT_TRUE(loading);
+      const Given given{d.L, d.a, d.b, d.c, load};
+      hold(Trial{loadCase, expectedOf(loadCase), d, *loading, loadCase.forces(given),
+                 loadCase.deflection(given)});
     }
   }
 }
 
 TEST(Formulas, ReactionsAreThoseOfBeamTheory) {
-  for (const Formulas& f : catalogue()) {
-    for (const Dimensions& d : spread(f.inputs)) {
-      SCOPED_TRACE(where(f, d));
-      const Loading loading = *loadingOf(f.code, d, kLoads);
-      const BeamActions actions = solve(loading);
-      const double scale = kLoads.P * 8 + kLoads.q * d.L + kLoads.M / d.L;
-      EXPECT_NEAR(f.RA(in(d, kLoads)), actions.RA, 1e-12 * scale);
-      EXPECT_NEAR(f.RB(in(d, kLoads)), actions.RB, 1e-12 * scale);
-    }
-  }
+  overTheSpread([](const Trial& trial) {
+    const BeamActions actions = solve(trial.loading);
+    const double largest = std::max(std::abs(actions.RA), std::abs(actions.RB));
+    const double tolerance = forceTolerance(trial.loadCase, largest) + kNoise * kLoads.M;
+    EXPECT_NEAR(trial.forces.RA, actions.RA, tolerance);
+    EXPECT_NEAR(trial.forces.RB, actions.RB, tolerance);
+  });
 }
 
 TEST(Formulas, MaximumMomentIsTheLargestOrOnTheSafeSide) {
-  for (const Formulas& f : catalogue()) {
-    if (f.momentIs == MomentIs::Unfinished) continue;
-    for (const Dimensions& d : spread(f.inputs)) {
-      SCOPED_TRACE(where(f, d));
-      const Loading loading = *loadingOf(f.code, d, kLoads);
-      const MomentRange range = momentRange(loading);
-      const double Mmax = f.Mmax(in(d, kLoads));
-      const double tolerance = f.momentTolerance * std::abs(Mmax) + 1e-12 * kLoads.M * d.L * d.L;
-      switch (f.momentIs) {
-        case MomentIs::Governing: EXPECT_NEAR(Mmax, governingMoment(loading), tolerance); break;
-        case MomentIs::Sagging: EXPECT_NEAR(Mmax, range.sagging, tolerance); break;
-        case MomentIs::SafeSide:
-          EXPECT_GE(std::abs(Mmax), std::abs(governingMoment(loading)));
-          break;
-        case MomentIs::Unfinished: break;
-      }
+  overTheSpread([](const Trial& trial) {
+    const MomentIs expected = trial.expected.moment;
+    ASSERT_EQ(trial.forces.Mmax.has_value(), expected != Unfinished);
+    if (expected == Unfinished) {
+      EXPECT_EQ(trial.forces.mmaxText, kUnfinishedMoment);
+      return;
     }
-  }
+    const double Mmax = *trial.forces.Mmax;
+    const MomentRange range = momentRange(trial.loading);
+    const double governing = governingMoment(trial.loading);
+    const double tolerance = trial.expected.momentTolerance * std::abs(Mmax) +
+                             forceTolerance(trial.loadCase, std::abs(governing));
+    switch (expected) {
+      case Governing: EXPECT_NEAR(Mmax, governing, tolerance); break;
+      case Sagging: EXPECT_NEAR(Mmax, range.sagging, tolerance); break;
+      case SafeSide: EXPECT_GE(std::abs(Mmax), std::abs(governing)); break;
+      case Unfinished: break;
+    }
+  });
 }
 
 TEST(Formulas, DeflectionIsTheLargestOrOnTheSafeSide) {
-  for (const Formulas& f : catalogue()) {
-    if (f.deflectionIs == DeflectionIs::Unfinished) continue;
-    for (const Dimensions& d : spread(f.inputs)) {
-      SCOPED_TRACE(where(f, d));
-      const Loading loading = *loadingOf(f.code, d, kLoads);
-      const double largest = largestDeflection(loading).timesEI;
-      const double fmax = f.fmax(in(d, kLoads));
-      const double tolerance = f.deflectionTolerance * std::max(std::abs(fmax), std::abs(largest)) +
-                               1e-12 * kLoads.M * std::pow(d.L, 4);
-      switch (f.deflectionIs) {
-        case DeflectionIs::Largest: EXPECT_NEAR(fmax, largest, tolerance); break;
-        case DeflectionIs::SafeSide: EXPECT_GE(fmax, largest - 1e-12 * largest); break;
-        case DeflectionIs::Near: EXPECT_NEAR(fmax, largest, tolerance); break;
-        case DeflectionIs::Within:
-          EXPECT_LE(fmax, largest + 1e-12 * largest);
-          EXPECT_GE(fmax, largest - tolerance);
-          break;
-        case DeflectionIs::Unfinished: break;
-      }
-      if (loading.support == Support::Cantilever) {
-        EXPECT_NEAR(deflectionAt(loading, solve(loading), 0), largest, 1e-12 * std::abs(largest));
-      }
+  overTheSpread([](const Trial& trial) {
+    const DeflectionIs expected = trial.expected.deflection;
+    ASSERT_EQ(trial.deflection.fEI.has_value(), expected != D::Unfinished);
+    if (expected == D::Unfinished) {
+      EXPECT_EQ(trial.deflection.text, kUnfinishedDeflection);
+      return;
     }
-  }
+    const double fmax = *trial.deflection.fEI;
+    const double largest = largestDeflection(trial.loading).timesEI;
+    const double rounding = deflectionRounding(largest);
+    const double tolerance =
+        trial.expected.deflectionTolerance * std::max(std::abs(fmax), std::abs(largest)) + rounding;
+    switch (expected) {
+      case D::Largest: EXPECT_NEAR(fmax, largest, tolerance); break;
+      case D::SafeSide: EXPECT_GE(fmax, largest - rounding); break;
+      case D::Near: EXPECT_NEAR(fmax, largest, tolerance); break;
+      case D::Within:
+        EXPECT_LE(fmax, largest + rounding);
+        EXPECT_GE(fmax, largest - tolerance);
+        break;
+      case D::Unfinished: break;
+    }
+    if (trial.loading.support == Support::Cantilever) {
+      EXPECT_NEAR(deflectionAt(trial.loading, solve(trial.loading), 0), largest,
+                  kNoise * std::abs(largest));
+    }
+  });
 }
 
 // In families 2 and 3 Mmax is the largest sagging moment; a fixed end, or the far side of an
 // applied moment, may carry more, and the strength check must take that.
 TEST(Formulas, FixedEndsExceedMaximumMomentInTwentyThreeCases) {
-  std::set<std::string> exceeding;
-  int withFormula = 0;
-  for (const Formulas& f : catalogue()) {
-    if (f.code[0] != '2' && f.code[0] != '3') continue;
-    if (f.momentIs == MomentIs::Unfinished) continue;
-    ++withFormula;
-    for (const Dimensions& d : spread(f.inputs)) {
-      const Loading loading = *loadingOf(f.code, d, kLoads);
-      const double rounded = std::round(100 * std::abs(governingMoment(loading))) / 100;
-      if (rounded > std::round(100 * std::abs(f.Mmax(in(d, kLoads)))) / 100) {
-        exceeding.insert(f.code);
-      }
-    }
-  }
-  EXPECT_EQ(withFormula, 25);
+  std::set<std::string_view> withFormula;
+  std::set<std::string_view> exceeding;
+  overTheSpread([&](const Trial& trial) {
+    const int family = trial.loadCase.family();
+    if ((family != 2 && family != 3) || !trial.forces.Mmax) return;
+    withFormula.insert(trial.loadCase.code);
+    const double M = std::round(100 * std::abs(governingMoment(trial.loading))) / 100;
+    if (M > std::round(100 * std::abs(*trial.forces.Mmax)) / 100)
+      exceeding.insert(trial.loadCase.code);
+  });
+  EXPECT_EQ(withFormula.size(), 25U);
   EXPECT_EQ(exceeding.size(), 23U);
   EXPECT_FALSE(exceeding.contains("2-14"));  // the applied moment itself governs
   EXPECT_FALSE(exceeding.contains("3-1"));   // PL/8 at the ends and at midspan alike
 
   // The default section under case 3-6: L 6, qd 52.
+  EXPECT_EQ(findCase("3-6")->forces({6, 0, 0, 0, 52}).Mmax, 78);
   const Loading loading = *loadingOf("3-6", {6, 0, 0, 0}, {0, 52, 0});
   EXPECT_NEAR(momentRange(loading).sagging, 78, 1e-9);
   EXPECT_NEAR(governingMoment(loading), -156, 1e-9);
@@ -766,38 +386,36 @@ TEST(Formulas, FixedEndsExceedMaximumMomentInTwentyThreeCases) {
 // ---- The statics finds its own extremes ----
 
 TEST(Statics, ExtremesBoundEverySampleOfTheBeam) {
-  for (const Formulas& f : catalogue()) {
-    for (const Dimensions& d : spread(f.inputs)) {
-      SCOPED_TRACE(where(f, d));
-      const Loading loading = *loadingOf(f.code, d, kLoads);
-      const BeamActions actions = solve(loading);
-      const MomentRange range = momentRange(loading);
-      const Deflection largest = largestDeflection(loading);
-      double sagging = 0, hogging = 0, deflection = 0;
-      constexpr int kSamples = 2000;
-      for (int i = 0; i <= kSamples; ++i) {
-        const double x = d.L * i / kSamples;
-        sagging = std::max(sagging, momentAt(loading, actions, x));
-        hogging = std::min(hogging, momentAt(loading, actions, x));
-        const double here = deflectionAt(loading, actions, x);
-        if (std::abs(here) > std::abs(deflection)) deflection = here;
-      }
-      const double moments = 1e-9 * (range.sagging - range.hogging) + 1e-12;
-      EXPECT_GE(range.sagging + moments, sagging);
-      EXPECT_LE(range.hogging - moments, hogging);
-      EXPECT_GE(std::abs(largest.timesEI) * (1 + 1e-9), std::abs(deflection));
-      // The samples come within a step of the peaks.
-      EXPECT_NEAR(range.sagging, sagging, 5e-3 * (range.sagging - range.hogging) + 1e-9);
-      EXPECT_NEAR(range.hogging, hogging, 5e-3 * (range.sagging - range.hogging) + 1e-9);
-      EXPECT_NEAR(std::abs(largest.timesEI), std::abs(deflection),
-                  1e-5 * std::abs(largest.timesEI) + 1e-12);
-      // Supports hold: no deflection at a support, no moment at a pin or a free end.
-      EXPECT_NEAR(deflectionAt(loading, actions, d.L), 0, 1e-9 * std::abs(largest.timesEI));
-      if (loading.support != Support::Cantilever) {
-        EXPECT_NEAR(deflectionAt(loading, actions, 0), 0, 1e-9 * std::abs(largest.timesEI));
-      }
+  overTheSpread([](const Trial& trial) {
+    const Loading& loading = trial.loading;
+    const double L = trial.dimensions.L;
+    const BeamActions actions = solve(loading);
+    const MomentRange range = momentRange(loading);
+    const Deflection largest = largestDeflection(loading);
+    double sagging = 0, hogging = 0, deflection = 0;
+    constexpr int kSamples = 2000;
+    for (int i = 0; i <= kSamples; ++i) {
+      const double x = L * i / kSamples;
+      sagging = std::max(sagging, momentAt(loading, actions, x));
+      hogging = std::min(hogging, momentAt(loading, actions, x));
+      const double here = deflectionAt(loading, actions, x);
+      if (std::abs(here) > std::abs(deflection)) deflection = here;
     }
-  }
+    const double moments = 1e-9 * (range.sagging - range.hogging) + 1e-12;
+    EXPECT_GE(range.sagging + moments, sagging);
+    EXPECT_LE(range.hogging - moments, hogging);
+    EXPECT_GE(std::abs(largest.timesEI) * (1 + 1e-9), std::abs(deflection));
+    // The samples come within a step of the peaks.
+    EXPECT_NEAR(range.sagging, sagging, 5e-3 * (range.sagging - range.hogging) + 1e-9);
+    EXPECT_NEAR(range.hogging, hogging, 5e-3 * (range.sagging - range.hogging) + 1e-9);
+    EXPECT_NEAR(std::abs(largest.timesEI), std::abs(deflection),
+                1e-5 * std::abs(largest.timesEI) + 1e-12);
+    // Supports hold: no deflection at a support, no moment at a pin or a free end.
+    EXPECT_NEAR(deflectionAt(loading, actions, L), 0, 1e-9 * std::abs(largest.timesEI));
+    if (loading.support != Support::Cantilever) {
+      EXPECT_NEAR(deflectionAt(loading, actions, 0), 0, 1e-9 * std::abs(largest.timesEI));
+    }
+  });
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 #include "numbers/rounding.h"
 #include "singlebeam/calc/record.h"
 #include "singlebeam/calc/report.h"
@@ -100,10 +103,10 @@ TEST(SingleBeamCheck, FormulasGiveTheWorkedExamples) {
 }
 
 TEST(SingleBeamCheck, SpacingsRoundUpOnlyFromNineTenths) {
-  EXPECT_EQ(forceSpacings(3.95, 1), 4);
-  EXPECT_EQ(forceSpacings(4.05, 1), 4);
-  EXPECT_EQ(forceSpacings(4.5, 1), 4);
-  EXPECT_EQ(forceSpacings(4.9, 1), 5);
+  for (const auto& [L, c, N] : std::vector<std::tuple<double, double, float>>{
+           {6, 1.5, 4}, {3.95, 1, 4}, {4.05, 1, 4}, {4.5, 1, 4}, {4.9, 1, 5}, {0.5, 1, 0}}) {
+    EXPECT_EQ(wholeSpacings(L, c), N) << L << " / " << c;
+  }
   // The deflection takes L / c as it is, and so the odd formula for 3.95.
   EXPECT_THAT(std::string(findCase("1-5")->deflection({3.95, 0, 0, 1, 1}).text),
               testing::StartsWith("fmax = (5 * N ^ 4"));

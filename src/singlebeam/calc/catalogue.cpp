@@ -49,6 +49,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Point,
      {false, false, false},
      Rule::None,
+     [](Beam& beam) { beam.point(beam.L / 2); },
      R"(RA = RB)",
      R"(RB = Pd / 2)",
      [](const Given& g) {
@@ -66,6 +67,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Point,
      {true, true, false},
      Rule::R1,
+     [](Beam& beam) { beam.point(beam.a); },
      R"( RA = Pd * b / L)",
      R"(RB = Pd * a / L)",
      [](const Given& g) {
@@ -85,6 +87,10 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Point,
      {true, false, false},
      Rule::R3,
+     [](Beam& beam) {
+       beam.point(beam.a);
+       beam.point(beam.L - beam.a);
+     },
      R"(RA = Pd)",
      R"(RB = RA)",
      [](const Given& g) {
@@ -103,6 +109,10 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Point,
      {true, true, true},
      Rule::R4,
+     [](Beam& beam) {
+       beam.point(beam.a);
+       beam.point(beam.L - beam.c);
+     },
      R"(RA = Pd / L * (2 * c + b))",
      R"(RB = Pd / L * (2 * a + b))",
      [](const Given& g) {
@@ -140,11 +150,12 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Point,
      {false, false, true},
      Rule::R5,
+     [](Beam& beam) { beam.spacedInside(wholeSpacings(beam.L, beam.c)); },
      R"(RA = (N - 1) / 2 * Pd(其中N=L\c))",
      R"(RB = RA)",
      [](const Given& g) {
        const auto [L, a, b, c, Pd] = g;
-       const float N = forceSpacings(L, c);
+       const float N = wholeSpacings(L, c);
        const double RA = single((N - 1.0) / 2.0) * Pd;
        const double RB = RA;
        if (isEven(N))
@@ -154,7 +165,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, Pk] = g;
-       const float N = deflectionSpacings(L, c);
+       const float N = spacingRatio(L, c);
        if (isEven(N)) {
          return EIDeflection{
              static_cast<float>(single((5.0 * N * N - 4.0) / (384.0 * N)) * Pk * pw(L, 3)),
@@ -170,11 +181,12 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Point,
      {false, false, true},
      Rule::R5,
+     [](Beam& beam) { beam.spacedHalfIn(wholeSpacings(beam.L, beam.c)); },
      R"(RA = N / 2 * Pd(其中N=L\c))",
      R"(RB = RA)",
      [](const Given& g) {
        const auto [L, a, b, c, Pd] = g;
-       const float N = forceSpacings(L, c);
+       const float N = wholeSpacings(L, c);
        const double RA = single(N / 2.0) * Pd;
        const double RB = RA;
        if (isEven(N))
@@ -184,7 +196,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, Pk] = g;
-       const float N = deflectionSpacings(L, c);
+       const float N = spacingRatio(L, c);
        if (isEven(N)) {
          return EIDeflection{
              static_cast<float>(single((5.0 * N * N + 2.0) / (384.0 * N)) * Pk * pw(L, 3)),
@@ -200,6 +212,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Spread,
      {false, false, false},
      Rule::None,
+     [](Beam& beam) { beam.uniform(0, beam.L); },
      R"(RA = qd * L / 2)",
      R"(RB = RA)",
      [](const Given& g) {
@@ -218,6 +231,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Spread,
      {true, true, false},
      Rule::R1,
+     [](Beam& beam) { beam.uniform(beam.L - beam.b, beam.L); },
      R"(RA = qd * b * b / (2 * L))",
      R"(RB = qd * b / 2 * (2 - b / L))",
      [](const Given& g) {
@@ -234,6 +248,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Spread,
      {true, true, true},
      Rule::R1 | Rule::R2,
+     [](Beam& beam) { beam.centred(beam.a, beam.c); },
      R"(RA = qd * c * b / L)",
      R"(RB = qd * c * a / L)",
      [](const Given& g) {
@@ -254,6 +269,10 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Spread,
      {true, false, false},
      Rule::R3,
+     [](Beam& beam) {
+       beam.uniform(0, beam.a);
+       beam.uniform(beam.L - beam.a, beam.L);
+     },
      R"(RA = qd * a)",
      R"(RB = RA)",
      [](const Given& g) {
@@ -273,6 +292,10 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Spread,
      {true, false, true},
      Rule::R6,
+     [](Beam& beam) {
+       beam.uniform(beam.a, beam.a + beam.c);
+       beam.uniform(beam.L - beam.a - beam.c, beam.L - beam.a);
+     },
      R"(RA = qd * c)",
      R"(RB = RA)",
      [](const Given& g) {
@@ -295,6 +318,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Spread,
      {true, false, false},
      Rule::R3,
+     [](Beam& beam) { beam.trapezoid(beam.a); },
      R"(RA = qd * (L - a) / 2)",
      R"(RB = RA)",
      [](const Given& g) {
@@ -316,6 +340,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Spread,
      {false, false, false},
      Rule::None,
+     [](Beam& beam) { beam.rising(0, beam.L); },
      R"(RA = qd * L / 6)",
      R"(RB = qd * L / 3)",
      [](const Given& g) {
@@ -334,6 +359,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Moment,
      {false, false, false},
      Rule::None,
+     [](Beam& beam) { beam.clockwise(0); },
      R"(RA = -Md / L)",
      R"(RB = -RA)",
      [](const Given& g) {
@@ -352,6 +378,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Moment,
      {true, true, false},
      Rule::R1,
+     [](Beam& beam) { beam.anticlockwise(beam.a); },
      R"(RA = Md / L)",
      R"(RB = -RA)",
      [](const Given& g) {
@@ -366,6 +393,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Point,
      {false, false, false},
      Rule::None,
+     [](Beam& beam) { beam.point(beam.L / 2); },
      R"(RA = 5 / 16 * Pd)",
      R"(RB = 11 / 16 * Pd)",
      [](const Given& g) {
@@ -384,6 +412,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Point,
      {true, true, false},
      Rule::R1,
+     [](Beam& beam) { beam.point(beam.a); },
      R"(RA = Pd * b * b / (2 * L * L) * (3 - b / L))",
      R"(RB = Pd * a / (2 * L) * (3 - (a / L) ^ 2))",
      [](const Given& g) {
@@ -399,6 +428,10 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Point,
      {true, false, false},
      Rule::R3,
+     [](Beam& beam) {
+       beam.point(beam.a);
+       beam.point(beam.L - beam.a);
+     },
      R"(RA = Pd / 2 * (2 - 3 * a / L + 3 * (a / L) ^ 2))",
      R"(RB = Pd / 2 * (2 + 3 * a / L - 3 * (a / L) ^ 2))",
      [](const Given& g) {
@@ -413,11 +446,12 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Point,
      {false, false, true},
      Rule::R5,
+     [](Beam& beam) { beam.spacedInside(wholeSpacings(beam.L, beam.c)); },
      R"(RA = (3 * N * N - 4 * N + 1) / (8 * N) * Pd)",
      R"(RB = (5 * N * N - 4 * N - 1) / (8 * N) * Pd)",
      [](const Given& g) {
        const auto [L, a, b, c, Pd] = guardedLoad(g);
-       const float N = forceSpacings(L, c);
+       const float N = wholeSpacings(L, c);
        const double RA = single((3.0 * N * N - 4.0 * N + 1.0) / (8.0 * N)) * Pd;
        const double RB = single((5.0 * N * N - 4.0 * N - 1.0) / (8.0 * N)) * Pd;
        return Forces{RA, RB, std::nullopt, kUnfinishedMoment};
@@ -428,11 +462,12 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Point,
      {false, false, true},
      Rule::R5,
+     [](Beam& beam) { beam.spacedHalfIn(wholeSpacings(beam.L, beam.c)); },
      R"(RA = (6 * N * N - 1) / (16 * N) * Pd)",
      R"(RB = (10 * N * N + 1) / (16 * N) * Pd)",
      [](const Given& g) {
        const auto [L, a, b, c, Pd] = guardedLoad(g);
-       const float N = forceSpacings(L, c);
+       const float N = wholeSpacings(L, c);
        const double RA = single((6.0 * N * N - 1.0) / (16.0 * N)) * Pd;
        const double RB = single((10.0 * N * N + 1.0) / (16.0 * N)) * Pd;
        return Forces{RA, RB, std::nullopt, kUnfinishedMoment};
@@ -443,6 +478,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Spread,
      {false, false, false},
      Rule::None,
+     [](Beam& beam) { beam.uniform(0, beam.L); },
      R"(RA = 3 * qd * L / 8)",
      R"(RB = 5 * qd * L / 8)",
      [](const Given& g) {
@@ -461,6 +497,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Spread,
      {true, true, false},
      Rule::R1,
+     [](Beam& beam) { beam.uniform(0, beam.a); },
      R"(RA = qd * a / 8 * (8 - 6 * a / L + (a / L) ^ 3))",
      R"(RB = qd * a * a / (8 * L) * (6 - (a / L) ^ 2))",
      [](const Given& g) {
@@ -475,6 +512,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Spread,
      {true, true, false},
      Rule::R1,
+     [](Beam& beam) { beam.uniform(beam.L - beam.b, beam.L); },
      R"(RA = qd * b ^ 3 / (8 * L * L) * (4 - b / L))",
      R"(RB = qd * b / 8 * (8 - 4 * (b / L) ^ 2 + (b / L) ^ 3))",
      [](const Given& g) {
@@ -490,6 +528,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Spread,
      {true, true, true},
      Rule::R1 | Rule::R2,
+     [](Beam& beam) { beam.centred(beam.a, beam.c); },
      R"(RA = qd * c / (8 * L ^ 3) * (12 * b * b * L - 4 * b ^ 3 + a * c * c))",
      R"(RB = qd * c - RA)",
      [](const Given& g) {
@@ -506,6 +545,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Spread,
      {true, false, false},
      Rule::R3,
+     [](Beam& beam) { beam.trapezoid(beam.a); },
      R"(RA = qd * L / 8 * (3 - 4 * α + 2 * α * α - α ^ 3)(其中α = a / L))",
      R"(RB = qd * L / 8 * (5 - 4 * α - 2 * α * α + α ^ 3)(其中α = a / L))",
      [](const Given& g) {
@@ -525,6 +565,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Spread,
      {false, false, false},
      Rule::None,
+     [](Beam& beam) { beam.rising(0, beam.L); },
      R"(RA = qd * L / 10)",
      R"(RB = 2 * qd * L / 5)",
      [](const Given& g) {
@@ -543,6 +584,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Spread,
      {false, false, false},
      Rule::None,
+     [](Beam& beam) { beam.falling(0, beam.L); },
      R"(RA = 11 * qd * L / 40)",
      R"(RB = 9 * qd * L / 40)",
      [](const Given& g) {
@@ -561,6 +603,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Moment,
      {true, true, false},
      Rule::R1,
+     [](Beam& beam) { beam.clockwise(beam.a); },
      R"(RA = -3 * Md / (2 * L) * (1 - α * α)(其中α = a / L))",
      R"(RB = -RA)",
      [](const Given& g) {
@@ -577,6 +620,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Moment,
      {false, false, false},
      Rule::None,
+     [](Beam& beam) { beam.clockwise(0); },
      R"(RA = -3 * Md / (2 * L))",
      R"(RB = -RA)",
      [](const Given& g) {
@@ -594,6 +638,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Point,
      {false, false, false},
      Rule::None,
+     [](Beam& beam) { beam.point(beam.L / 2); },
      R"(RA = Pd / 2)",
      R"(RB = RA)",
      [](const Given& g) {
@@ -611,6 +656,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Point,
      {true, true, false},
      Rule::R1,
+     [](Beam& beam) { beam.point(beam.a); },
      R"(RA = Pd * b * b / L ^ 2 * (1 + 2 * α)(其中α = a / L))",
      R"(RB = Pd * a * a / L ^ 2 * (1 + 2 * β)(其中β = b / L))",
      [](const Given& g) {
@@ -633,6 +679,10 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Point,
      {true, false, false},
      Rule::R3,
+     [](Beam& beam) {
+       beam.point(beam.a);
+       beam.point(beam.L - beam.a);
+     },
      R"(RA = Pd)",
      R"(RB = RA)",
      [](const Given& g) {
@@ -651,11 +701,12 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Point,
      {false, false, true},
      Rule::R5,
+     [](Beam& beam) { beam.spacedInside(wholeSpacings(beam.L, beam.c)); },
      R"(RA = (N - 1) / 2 * Pd(其中N=L\c))",
      R"(RB = RA)",
      [](const Given& g) {
        const auto [L, a, b, c, Pd] = g;
-       const float N = forceSpacings(L, c);
+       const float N = wholeSpacings(L, c);
        const double RA = single((N - 1.0) / 2.0) * Pd;
        const double RB = RA;
        if (isEven(N)) {
@@ -667,7 +718,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, Pk] = g;
-       const float N = deflectionSpacings(L, c);
+       const float N = spacingRatio(L, c);
        if (isEven(N)) {
          return EIDeflection{static_cast<float>(N * Pk * pw(L, 3) / 384.0),
                              R"(fmax = N * Pk * L ^ 3 / 384(其中N=L\c))"};
@@ -681,11 +732,12 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Point,
      {false, false, true},
      Rule::R5,
+     [](Beam& beam) { beam.spacedHalfIn(wholeSpacings(beam.L, beam.c)); },
      R"(RA = N / 2 * Pd(其中N=L\c))",
      R"(RB = RA)",
      [](const Given& g) {
        const auto [L, a, b, c, Pd] = g;
-       const float N = forceSpacings(L, c);
+       const float N = wholeSpacings(L, c);
        const double RA = single(N / 2.0) * Pd;
        const double RB = RA;
        if (isEven(N)) {
@@ -697,7 +749,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, Pk] = g;
-       const float N = deflectionSpacings(L, c);
+       const float N = spacingRatio(L, c);
        if (isEven(N)) {
          return EIDeflection{static_cast<float>(N * Pk * pw(L, 3) / 384.0),
                              R"(fmax = N * Pk * L ^ 3 / 384(其中N=L\c))"};
@@ -711,6 +763,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Spread,
      {false, false, false},
      Rule::None,
+     [](Beam& beam) { beam.uniform(0, beam.L); },
      R"(RA = qd * L / 2)",
      R"(RB = RA)",
      [](const Given& g) {
@@ -728,6 +781,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Spread,
      {true, true, false},
      Rule::R1,
+     [](Beam& beam) { beam.uniform(0, beam.a); },
      R"(RA = qd * a / 2 * (2 - 2 * α ^ 2 + α ^ 3)(其中α = a / L))",
      R"(RB = qd * a ^ 3 / (2 * L * L) * (2 - α)(其中α = a / L))",
      [](const Given& g) {
@@ -747,6 +801,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Spread,
      {true, true, true},
      Rule::R1 | Rule::R2,
+     [](Beam& beam) { beam.centred(beam.a, beam.c); },
      R"(RA = qd * c / (4 * L ^ 3) * (12 * b ^ 2 * L - 8 * b ^ 3 + c ^ 2 * L - 2 * b * c ^ 2))",
      R"(RB = qd * c - RA)",
      [](const Given& g) {
@@ -766,6 +821,10 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Spread,
      {true, false, false},
      Rule::R3,
+     [](Beam& beam) {
+       beam.uniform(0, beam.a);
+       beam.uniform(beam.L - beam.a, beam.L);
+     },
      R"(RA = qd * a)",
      R"(RB = RA)",
      [](const Given& g) {
@@ -784,6 +843,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Spread,
      {true, false, false},
      Rule::R3,
+     [](Beam& beam) { beam.trapezoid(beam.a); },
      R"(RA = qd * L / 2 * (1 - α)(其中α = a / L))",
      R"(RB = RA)",
      [](const Given& g) {
@@ -806,6 +866,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Spread,
      {false, false, false},
      Rule::None,
+     [](Beam& beam) { beam.rising(0, beam.L); },
      R"(RA = 3 / 20 * qd * L)",
      R"(RB = 7 / 20 * qd * L)",
      [](const Given& g) {
@@ -824,6 +885,10 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Spread,
      {false, false, false},
      Rule::None,
+     [](Beam& beam) {
+       beam.rising(0, beam.L / 2);
+       beam.falling(beam.L / 2, beam.L);
+     },
      R"(RA = qd * L / 4)",
      R"(RB = RA)",
      [](const Given& g) {
@@ -842,6 +907,10 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Spread,
      {false, false, false},
      Rule::None,
+     [](Beam& beam) {
+       beam.falling(0, beam.L / 2);
+       beam.rising(beam.L / 2, beam.L);
+     },
      R"(RA = qd * L / 4)",
      R"(RB = RA)",
      [](const Given& g) {
@@ -860,6 +929,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Moment,
      {true, true, false},
      Rule::R1,
+     [](Beam& beam) { beam.clockwise(beam.a); },
      R"(RA = -6 * Md * a * b / L ^ 3)",
      R"(RB = -RA)",
      [](const Given& g) {
@@ -876,6 +946,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Point,
      {false, false, false},
      Rule::None,
+     [](Beam& beam) { beam.point(0); },
      R"(RA = 0)",
      R"(RB = Pd)",
      [](const Given& g) {
@@ -893,6 +964,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Point,
      {true, true, false},
      Rule::R1,
+     [](Beam& beam) { beam.point(beam.L - beam.b); },
      R"(RA = 0)",
      R"(RB = Pd)",
      [](const Given& g) {
@@ -911,11 +983,12 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Point,
      {false, false, true},
      Rule::R5,
+     [](Beam& beam) { beam.spacedFromA(wholeSpacings(beam.L, beam.c)); },
      R"(RA = 0)",
      R"(RB = N * Pd)",
      [](const Given& g) {
        const auto [L, a, b, c, Pd] = g;
-       const float N = forceSpacings(L, c);
+       const float N = wholeSpacings(L, c);
        const double RA = 0.0;
        const double RB = N * Pd;
        return Forces{RA, RB, single(-(N + 1.0) / 2.0) * Pd * L,
@@ -923,7 +996,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      },
      [](const Given& g) {
        const auto [L, a, b, c, Pk] = g;
-       const float N = deflectionSpacings(L, c);
+       const float N = spacingRatio(L, c);
        return EIDeflection{
            static_cast<float>(single((3.0 * N * N + 4.0 * N + 1.0) / (24.0 * N)) * Pk * pw(L, 3)),
            R"(fmax = (3 * N * N + 4 * N + 1) / (24 * N) * Pk * L ^ 3(其中N=L\c))"};
@@ -933,6 +1006,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Spread,
      {false, false, false},
      Rule::None,
+     [](Beam& beam) { beam.uniform(0, beam.L); },
      R"(RA = 0)",
      R"(RB = qd * L)",
      [](const Given& g) {
@@ -951,6 +1025,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Spread,
      {true, true, true},
      Rule::R1 | Rule::R2,
+     [](Beam& beam) { beam.centred(beam.L - beam.b, beam.c); },
      R"(RA = 0)",
      R"(RB = qd * c)",
      [](const Given& g) {
@@ -970,6 +1045,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Spread,
      {true, true, false},
      Rule::R1,
+     [](Beam& beam) { beam.uniform(0, beam.a); },
      R"(RA = 0)",
      R"(RB = qd * a)",
      [](const Given& g) {
@@ -990,6 +1066,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Spread,
      {true, true, false},
      Rule::R1,
+     [](Beam& beam) { beam.uniform(beam.L - beam.b, beam.L); },
      R"(RA = 0)",
      R"(RB = qd * b)",
      [](const Given& g) {
@@ -1008,6 +1085,10 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Spread,
      {false, false, false},
      Rule::None,
+     [](Beam& beam) {
+       beam.rising(0, beam.L / 2);
+       beam.falling(beam.L / 2, beam.L);
+     },
      R"(RA = 0)",
      R"(RB = qd * L / 2)",
      [](const Given& g) {
@@ -1026,6 +1107,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Spread,
      {true, false, false},
      Rule::R3,
+     [](Beam& beam) { beam.trapezoid(beam.a); },
      R"(RA = 0)",
      R"(RB = qd * (L - a))",
      [](const Given& g) {
@@ -1047,6 +1129,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Spread,
      {false, false, false},
      Rule::None,
+     [](Beam& beam) { beam.rising(0, beam.L); },
      R"(RA = 0)",
      R"(RB = qd * L / 2)",
      [](const Given& g) {
@@ -1064,6 +1147,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Moment,
      {false, false, false},
      Rule::None,
+     [](Beam& beam) { beam.anticlockwise(0); },
      R"(RA = 0)",
      R"(RB = 0)",
      [](const Given& g) {
@@ -1081,6 +1165,7 @@ constexpr std::array<LoadCase, 55> kCases{{
      LoadKind::Moment,
      {true, true, false},
      Rule::R1,
+     [](Beam& beam) { beam.anticlockwise(beam.a); },
      R"(RA = 0)",
      R"(RB = 0)",
      [](const Given& g) {
@@ -1111,12 +1196,32 @@ const LoadCase* findCase(std::string_view code) {
   return found == kCases.end() ? nullptr : found;
 }
 
-float forceSpacings(double L, double c) {
-  const auto q = static_cast<float>(L / c);
-  const float whole = std::trunc(q);
-  const float fraction = q - whole;
+Support LoadCase::support() const {
+  switch (family()) {
+    case 1: return Support::Simple;
+    case 2: return Support::Propped;
+    case 3: return Support::FixedFixed;
+    default: return Support::Cantilever;
+  }
+}
+
+std::optional<Loading> loadingOf(std::string_view code, const Dimensions& dimensions,
+                                 const LoadSizes& sizes) {
+  const LoadCase* loadCase = findCase(code);
+  if (loadCase == nullptr) return std::nullopt;
+  Beam beam(loadCase->support(), dimensions, sizes);
+  loadCase->loads(beam);
+  return beam.laid();
+}
+
+float wholeSpacings(double L, double c) {
+  const float ratio = spacingRatio(L, c);
+  const float whole = std::trunc(ratio);
+  const float fraction = ratio - whole;
   return fraction < 0.9F ? whole : whole + 1;
 }
+
+float spacingRatio(double L, double c) { return static_cast<float>(L / c); }
 
 std::vector<Rule> brokenRules(const LoadCase& loadCase, double L, double a, double b, double c) {
   constexpr double kTolerance = 1e-9;  // m
@@ -1134,14 +1239,12 @@ std::vector<Rule> brokenRules(const LoadCase& loadCase, double L, double a, doub
     broken.push_back(R4);
   }
   if (applies(R5)) {
-    const float N = deflectionSpacings(L, c);
+    const float N = spacingRatio(L, c);
     const float fraction = N - std::trunc(N);
     if (fraction > 0.1F && fraction < 0.9F) broken.push_back(R5);
   }
   if (applies(R6) && above(a + c, L / 2)) broken.push_back(R6);
   return broken;
 }
-
-float deflectionSpacings(double L, double c) { return static_cast<float>(L / c); }
 
 }  // namespace kit::singlebeam

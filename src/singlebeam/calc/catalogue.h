@@ -1,5 +1,6 @@
 // The 55 load cases of a single-span beam: for each its load frame, the dimensions it takes, the
-// rules those dimensions must keep, and the formulas with the texts that the report prints.
+// rules those dimensions must keep, the loads as its sheet draws them, and the formulas with the
+// texts that the report prints.
 #pragma once
 
 #include <array>
@@ -7,6 +8,8 @@
 #include <span>
 #include <string_view>
 #include <vector>
+
+#include "singlebeam/calc/loading.h"
 
 namespace kit::singlebeam {
 
@@ -64,6 +67,8 @@ struct LoadCase {
   LoadKind kind;
   Uses uses;
   unsigned rules;
+  // The loads where the sheet draws them; the statics of loading.h take it from there.
+  void (*loads)(Beam& beam);
   std::string_view raText;
   std::string_view rbText;
   Forces (*forces)(const Given& design);
@@ -71,6 +76,7 @@ struct LoadCase {
 
   // 1 simply supported, 2 propped (fixed at B), 3 fixed at both ends, 4 cantilever fixed at B.
   [[nodiscard]] int family() const { return code[0] - '0'; }
+  [[nodiscard]] Support support() const;
   // The n of case f-n.
   [[nodiscard]] int number() const;
   // Whether the case has equally spaced point loads, whose count follows from L / c.
@@ -92,10 +98,20 @@ inline constexpr std::array<std::string_view, 4> kIconPrefixes{"简支", "简/�
 [[nodiscard]] std::vector<Rule> brokenRules(const LoadCase& loadCase, double L, double a, double b,
                                             double c);
 
-// The whole number of spacings that the force formulas take: L / c, rounded up only from a
-// fraction of 0.9.
-[[nodiscard]] float forceSpacings(double L, double c);
-// L / c as the deflection formulas take it, not rounded.
-[[nodiscard]] float deflectionSpacings(double L, double c);
+// The loads of case `code` on a beam of these dimensions, as its row lays them; nothing for a code
+// that is none of the 55 and where Beam::laid gives nothing. The loads stand where the case's
+// formulas put them: a dimension measured from B (b in 1-8, 2-8, 4-2, 4-5, 4-7) is laid off from
+// B, every other from A, so the cases assume a + b = L as their dimension rules ask.
+[[nodiscard]] std::optional<Loading> loadingOf(std::string_view code, const Dimensions& dimensions,
+                                               const LoadSizes& sizes);
+
+// The N of the cases with equal point loads at spacing c comes in two kinds. The reactions, the
+// moments and the loads themselves need a whole number of spacings: L / c in single precision, cut
+// toward zero, and one more when its fraction reaches 0.9, so the whole number nearest to L / c
+// whenever L / c lies within 0.1 of one.
+[[nodiscard]] float wholeSpacings(double L, double c);
+// The deflection formulas, and the rule that L / c be nearly whole, take L / c as it is, in single
+// precision: an L / c of 3.95 gives the odd-N deflection with N = 3.95, and the forces N = 4.
+[[nodiscard]] float spacingRatio(double L, double c);
 
 }  // namespace kit::singlebeam

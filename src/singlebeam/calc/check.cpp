@@ -101,8 +101,8 @@ bool canBeChecked(const Inputs& in, const LoadCase& loadCase, const Read& r) {
   }
   if (!factorsValid(in.loadsOf(loadCase.kind)) || !r.limit) return false;
   if (loadCase.spaced()) {
-    const float whole = forceSpacings(g.L, g.c);
-    const float N = deflectionSpacings(g.L, g.c);
+    const float whole = wholeSpacings(g.L, g.c);
+    const float N = spacingRatio(g.L, g.c);
     if (whole == 0 || std::abs(whole) >= kLargestCount || std::abs(N) >= kLargestCount) {
       return false;
     }

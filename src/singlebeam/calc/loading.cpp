@@ -3,147 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
-#include <string_view>
 
 namespace kit::singlebeam {
 namespace {
-
-// ---- The 55 cases ----
-
-// Where the equal point loads of a case stand, L / N apart.
-enum class Spacing {
-  None,      // not such a case
-  Inner,     // N - 1 loads, none at the supports
-  Offset,    // N loads, half a spacing from each support
-  FromFree,  // N loads, the first at the free end A
-};
-
-struct Builder {
-  const Dimensions& d;
-  const LoadSizes& s;
-  Loading loading;
-
-  void point(double x) { loading.points.push_back({x, s.P}); }
-  void uniform(double x0, double x1) { spread(x0, x1, s.q, s.q); }
-  void spread(double x0, double x1, double from, double to) {
-    if (x1 > x0) loading.spreads.push_back({x0, x1, from, to});
-  }
-  void couple(double x, double sense) { loading.moments.push_back({x, sense * s.M}); }
-
-  void spaced(Spacing spacing, int n) {
-    const double first = spacing == Spacing::Offset ? 0.5 : spacing == Spacing::Inner ? 1 : 0;
-    const int count = spacing == Spacing::Inner ? n - 1 : n;
-    for (int i = 0; i < count; ++i) point((first + i) * d.L / n);
-  }
-  // Rising over a from A, full between, falling over a to B.
-  void trapezoid(double a) {
-    spread(0, a, 0, s.q);
-    uniform(a, d.L - a);
-    spread(d.L - a, d.L, s.q, 0);
-  }
-  void centred(double centre, double length) { uniform(centre - length / 2, centre + length / 2); }
-};
-
-using Build = std::function<void(Builder&)>;
-
-struct Case {
-  std::string_view code;
-  Build build;
-  Spacing spacing = Spacing::None;
-};
-
-constexpr double kClockwise = 1;
-constexpr double kAnticlockwise = -1;
-
-const std::array<Case, 55>& cases() {
-  static const std::array<Case, 55> table{{
-      {"1-1", [](Builder& b) { b.point(b.d.L / 2); }},
-      {"1-2", [](Builder& b) { b.point(b.d.a); }},
-      {"1-3", [](Builder& b) { b.point(b.d.a), b.point(b.d.L - b.d.a); }},
-      {"1-4", [](Builder& b) { b.point(b.d.a), b.point(b.d.L - b.d.c); }},
-      {"1-5", {}, Spacing::Inner},
-      {"1-6", {}, Spacing::Offset},
-      {"1-7", [](Builder& b) { b.uniform(0, b.d.L); }},
-      {"1-8", [](Builder& b) { b.uniform(b.d.L - b.d.b, b.d.L); }},
-      {"1-9", [](Builder& b) { b.centred(b.d.a, b.d.c); }},
-      {"1-10", [](Builder& b) { b.uniform(0, b.d.a), b.uniform(b.d.L - b.d.a, b.d.L); }},
-      {"1-11",
-       [](Builder& b) {
-         b.uniform(b.d.a, b.d.a + b.d.c);
-         b.uniform(b.d.L - b.d.a - b.d.c, b.d.L - b.d.a);
-       }},
-      {"1-12", [](Builder& b) { b.trapezoid(b.d.a); }},
-      {"1-13", [](Builder& b) { b.spread(0, b.d.L, 0, b.s.q); }},
-      {"1-14", [](Builder& b) { b.couple(0, kClockwise); }},
-      {"1-15", [](Builder& b) { b.couple(b.d.a, kAnticlockwise); }},
-
-      {"2-1", [](Builder& b) { b.point(b.d.L / 2); }},
-      {"2-2", [](Builder& b) { b.point(b.d.a); }},
-      {"2-3", [](Builder& b) { b.point(b.d.a), b.point(b.d.L - b.d.a); }},
-      {"2-4", {}, Spacing::Inner},
-      {"2-5", {}, Spacing::Offset},
-      {"2-6", [](Builder& b) { b.uniform(0, b.d.L); }},
-      {"2-7", [](Builder& b) { b.uniform(0, b.d.a); }},
-      {"2-8", [](Builder& b) { b.uniform(b.d.L - b.d.b, b.d.L); }},
-      {"2-9", [](Builder& b) { b.centred(b.d.a, b.d.c); }},
-      {"2-10", [](Builder& b) { b.trapezoid(b.d.a); }},
-      {"2-11", [](Builder& b) { b.spread(0, b.d.L, 0, b.s.q); }},
-      {"2-12", [](Builder& b) { b.spread(0, b.d.L, b.s.q, 0); }},
-      {"2-13", [](Builder& b) { b.couple(b.d.a, kClockwise); }},
-      {"2-14", [](Builder& b) { b.couple(0, kClockwise); }},
-
-      {"3-1", [](Builder& b) { b.point(b.d.L / 2); }},
-      {"3-2", [](Builder& b) { b.point(b.d.a); }},
-      {"3-3", [](Builder& b) { b.point(b.d.a), b.point(b.d.L - b.d.a); }},
-      {"3-4", {}, Spacing::Inner},
-      {"3-5", {}, Spacing::Offset},
-      {"3-6", [](Builder& b) { b.uniform(0, b.d.L); }},
-      {"3-7", [](Builder& b) { b.uniform(0, b.d.a); }},
-      {"3-8", [](Builder& b) { b.centred(b.d.a, b.d.c); }},
-      {"3-9", [](Builder& b) { b.uniform(0, b.d.a), b.uniform(b.d.L - b.d.a, b.d.L); }},
-      {"3-10", [](Builder& b) { b.trapezoid(b.d.a); }},
-      {"3-11", [](Builder& b) { b.spread(0, b.d.L, 0, b.s.q); }},
-      {"3-12",
-       [](Builder& b) {
-         b.spread(0, b.d.L / 2, 0, b.s.q);
-         b.spread(b.d.L / 2, b.d.L, b.s.q, 0);
-       }},
-      {"3-13",
-       [](Builder& b) {
-         b.spread(0, b.d.L / 2, b.s.q, 0);
-         b.spread(b.d.L / 2, b.d.L, 0, b.s.q);
-       }},
-      {"3-14", [](Builder& b) { b.couple(b.d.a, kClockwise); }},
-
-      {"4-1", [](Builder& b) { b.point(0); }},
-      {"4-2", [](Builder& b) { b.point(b.d.L - b.d.b); }},
-      {"4-3", {}, Spacing::FromFree},
-      {"4-4", [](Builder& b) { b.uniform(0, b.d.L); }},
-      {"4-5", [](Builder& b) { b.centred(b.d.L - b.d.b, b.d.c); }},
-      {"4-6", [](Builder& b) { b.uniform(0, b.d.a); }},
-      {"4-7", [](Builder& b) { b.uniform(b.d.L - b.d.b, b.d.L); }},
-      {"4-8",
-       [](Builder& b) {
-         b.spread(0, b.d.L / 2, 0, b.s.q);
-         b.spread(b.d.L / 2, b.d.L, b.s.q, 0);
-       }},
-      {"4-9", [](Builder& b) { b.trapezoid(b.d.a); }},
-      {"4-10", [](Builder& b) { b.spread(0, b.d.L, 0, b.s.q); }},
-      {"4-11", [](Builder& b) { b.couple(0, kAnticlockwise); }},
-      {"4-12", [](Builder& b) { b.couple(b.d.a, kAnticlockwise); }},
-  }};
-  return table;
-}
-
-Support supportOf(char family) {
-  switch (family) {
-    case '1': return Support::Simple;
-    case '2': return Support::Propped;
-    case '3': return Support::FixedFixed;
-    default: return Support::Cantilever;
-  }
-}
 
 // Every load on the span, those that miss an end by rounding alone set on it; false if a load lies
 // off the span.
@@ -267,31 +129,54 @@ std::vector<double> breakpoints(const Loading& loading, const std::vector<Term>&
 
 }  // namespace
 
-int wholeSpacings(double L, double c) {
-  const auto ratio = static_cast<float>(L / c);
-  if (!std::isfinite(ratio) || std::abs(ratio) > 2e9F) return 0;
-  const float whole = std::trunc(ratio);
-  const float fraction = ratio - whole;
-  return static_cast<int>(whole) + (fraction < 0.9F ? 0 : 1);
+Beam::Beam(Support support, const Dimensions& dimensions, const LoadSizes& sizes)
+    : L(dimensions.L),
+      a(dimensions.a),
+      b(dimensions.b),
+      c(dimensions.c),
+      sizes_(sizes),
+      loading_{support, dimensions.L, {}, {}, {}} {}
+
+void Beam::point(double x) { loading_.points.push_back({x, sizes_.P}); }
+
+void Beam::spaced(float N, double first, int fewer) {
+  if (!(N >= 1 && N <= kMaxSpacings)) {
+    fits_ = false;
+    return;
+  }
+  const int n = static_cast<int>(N);
+  for (int i = 0; i < n - fewer; ++i) point((first + i) * L / n);
 }
 
-std::optional<Loading> loadingOf(std::string_view code, const Dimensions& dimensions,
-                                 const LoadSizes& sizes) {
-  const auto& table = cases();
-  const auto found = std::ranges::find(table, code, &Case::code);
-  if (found == table.end()) return std::nullopt;
-  if (!(dimensions.L > 0) || !std::isfinite(dimensions.L)) return std::nullopt;
+void Beam::spacedInside(float N) { spaced(N, 1, 1); }
+void Beam::spacedHalfIn(float N) { spaced(N, 0.5, 0); }
+void Beam::spacedFromA(float N) { spaced(N, 0, 0); }
 
-  Builder builder{dimensions, sizes, {supportOf(code[0]), dimensions.L, {}, {}, {}}};
-  if (found->spacing != Spacing::None) {
-    const int n = wholeSpacings(dimensions.L, dimensions.c);
-    if (n < 1 || n > kMaxSpacings) return std::nullopt;
-    builder.spaced(found->spacing, n);
-  } else {
-    found->build(builder);
-  }
-  if (!settleOnSpan(builder.loading)) return std::nullopt;
-  return builder.loading;
+void Beam::spread(double x0, double x1, double from, double to) {
+  if (x1 > x0) loading_.spreads.push_back({x0, x1, from, to});
+}
+
+void Beam::uniform(double x0, double x1) { spread(x0, x1, sizes_.q, sizes_.q); }
+void Beam::centred(double centre, double length) {
+  uniform(centre - length / 2, centre + length / 2);
+}
+void Beam::rising(double x0, double x1) { spread(x0, x1, 0, sizes_.q); }
+void Beam::falling(double x0, double x1) { spread(x0, x1, sizes_.q, 0); }
+
+void Beam::trapezoid(double ends) {
+  rising(0, ends);
+  uniform(ends, L - ends);
+  falling(L - ends, L);
+}
+
+void Beam::clockwise(double x) { loading_.moments.push_back({x, sizes_.M}); }
+void Beam::anticlockwise(double x) { loading_.moments.push_back({x, -sizes_.M}); }
+
+std::optional<Loading> Beam::laid() const {
+  if (!fits_ || !(L > 0) || !std::isfinite(L)) return std::nullopt;
+  Loading loading = loading_;
+  if (!settleOnSpan(loading)) return std::nullopt;
+  return loading;
 }
 
 BeamActions solve(const Loading& loading) {

@@ -1,10 +1,9 @@
-// The loads of each load case as the beam carries them, and the statics that follow from them.
-// The moment and shear diagrams of the sketches and the governing moment of the strength check
-// both come from here, so that they cannot disagree.
+// The loads on a single-span beam, in the terms that the load cases describe them, and the statics
+// that follow from them. The moment and shear diagrams of the sketches and the governing moment of
+// the strength check both come from here, so that they cannot disagree.
 #pragma once
 
 #include <optional>
-#include <string_view>
 #include <vector>
 
 namespace kit::singlebeam {
@@ -60,21 +59,56 @@ struct Loading {
   std::vector<AppliedMoment> moments;
 };
 
-// Spacings that fit the span in the cases with equal point loads at spacing c: L / c in single
-// precision, cut toward zero, and one more when its fraction reaches 0.9. So N is the whole number
-// nearest to L / c whenever L / c lies within 0.1 of one.
-[[nodiscard]] int wholeSpacings(double L, double c);
-
-// No case draws more loads than this many spacings give.
+// No case lays more equal loads than this many spacings give.
 inline constexpr int kMaxSpacings = 1000;
 
-// The loads of case `code` ("1-1" to "4-12"). Nothing for a code that is none of the 55, for a
-// span that is not positive, for a load that would lie off the span, and in the cases with equal
-// spacings for an N below 1 or above kMaxSpacings. The loads stand where the case's formulas put
-// them: a dimension measured from B (b in 1-8, 2-8, 4-2, 4-5, 4-7) is laid off from B, every other
-// from A, so the cases assume a + b = L as their dimension rules ask. Equal loads are spaced L / N.
-[[nodiscard]] std::optional<Loading> loadingOf(std::string_view code, const Dimensions& dimensions,
-                                               const LoadSizes& sizes);
+// The terms in which a case describes its loads, as its sheet draws them: each load where it
+// stands, in m from A, in the case's span and dimensions. Point loads are P, spread loads rise to
+// q, couples are M. A dimension that the sheet measures from B is laid off from B.
+class Beam {
+ public:
+  Beam(Support support, const Dimensions& dimensions, const LoadSizes& sizes);
+
+  const double L;
+  const double a;
+  const double b;
+  const double c;
+
+  void point(double x);
+  // N - 1 equal point loads L / N apart, none at the supports.
+  void spacedInside(float N);
+  // N equal point loads L / N apart, half a spacing in from each support.
+  void spacedHalfIn(float N);
+  // N equal point loads L / N apart, the first at A.
+  void spacedFromA(float N);
+
+  void uniform(double x0, double x1);
+  // A uniform load over `length`, its centre at `centre`.
+  void centred(double centre, double length);
+  // From 0 at x0 to q at x1, and from q at x0 to 0 at x1.
+  void rising(double x0, double x1);
+  void falling(double x0, double x1);
+  // Rising over `ends` from A, q between, falling over `ends` to B.
+  void trapezoid(double ends);
+
+  // A couple M at x in the sense of AppliedMoment, and one against it.
+  void clockwise(double x);
+  void anticlockwise(double x);
+
+  // The loads as laid, those that miss an end of the span by rounding alone set on it. Nothing for
+  // a span that is not positive, for a load that lies off the span, and for equal loads whose N is
+  // below 1 or above kMaxSpacings.
+  [[nodiscard]] std::optional<Loading> laid() const;
+
+ private:
+  // N - fewer loads L / N apart, the first `first` spacings from A.
+  void spaced(float N, double first, int fewer);
+  void spread(double x0, double x1, double from, double to);
+
+  LoadSizes sizes_;
+  Loading loading_;
+  bool fits_ = true;
+};
 
 // Reactions positive upward, end moments and bending moments positive when sagging.
 struct BeamActions {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "singlebeam/calc/catalogue.h"
 #include "singlebeam/calc/loading.h"
 
 namespace kit::singlebeam {
