@@ -135,15 +135,15 @@ bool Grid::continues(int row, int column) const {
   return true;
 }
 
-void Grid::draw(Sketch& sketch, QPointF corner) const {
-  const int columns = static_cast<int>(widths_.size());
-  const double top = corner.y() + headingRows_ * kHeadingRowHeight;
-  const auto rowTop = [&](int row) { return top + row * rowHeight_; };
-  const auto x = [&](int column) { return corner.x() + left(column); };
-  const QFont boldFont = tableFont(kTextPixels, true);
-  const QFont font = tableFont(kTextPixels);
+double Grid::bodyTop(QPointF corner) const {
+  return corner.y() + headingRows_ * kHeadingRowHeight;
+}
 
-  // Bands, a change of group at a time, leave the shared cells plain.
+// Bands, a change of group at a time, leave the shared cells plain.
+void Grid::drawBands(Sketch& sketch, QPointF corner) const {
+  const double top = bodyTop(corner);
+  const double left = corner.x() + this->left(shared_);
+  const double right = corner.x() + width();
   const int groupColumn = shared_ - 1;
   bool banded = true;
   for (int row = 0; row < rowCount(); ++row) {
@@ -152,11 +152,14 @@ void Grid::draw(Sketch& sketch, QPointF corner) const {
                         : banded                     ? kBand
                                                      : ink::kNone;
     if (fill.alpha() == 0) continue;
-    sketch.rect({x(shared_), rowTop(row), x(columns) - x(shared_), rowHeight_}, fill,
-                stroke::kNone);
+    sketch.rect({left, top + row * rowHeight_, right - left, rowHeight_}, fill, stroke::kNone);
   }
-  sketch.rect({corner, QPointF(x(columns), top)}, kHeadingFill, stroke::kNone);
+  sketch.rect({corner, QPointF(right, top)}, kHeadingFill, stroke::kNone);
+}
 
+void Grid::drawHeadings(Sketch& sketch, QPointF corner) const {
+  const auto x = [&](int column) { return corner.x() + left(column); };
+  const QFont boldFont = tableFont(kTextPixels, true);
   for (const Heading& heading : headings_) {
     const QRectF cell(QPointF(x(heading.column), corner.y() + heading.row * kHeadingRowHeight),
                       QPointF(x(heading.column + heading.columns),
@@ -167,33 +170,46 @@ void Grid::draw(Sketch& sketch, QPointF corner) const {
     }
     centredText(sketch, cell.center(), heading.text, boldFont);
   }
+}
 
-  for (int column = 0; column < columns; ++column) {
-    for (int row = 0; row < rowCount(); ++row) {
-      const bool startsCell = !continues(row, column);
-      if (startsCell && row > 0) {
-        const bool newSeries = shared_ > 0 && !continues(row, 0);
-        sketch.line({x(column), rowTop(row)}, {x(column + 1), rowTop(row)},
-                    newSeries ? kRule : kThinRule);
-      }
-      if (!startsCell) continue;
-      int last = row;
-      while (last + 1 < rowCount() && continues(last + 1, column)) ++last;
-      const double middle = (rowTop(row) + rowTop(last + 1)) / 2;
-      if (leftAligned_[column]) {
-        sketch.painter().setFont(font);
-        sketch.text({x(column) + kPadding - 3, middle}, rows_[row].cells[column], Side::Right);
-      } else {
-        centredText(sketch, {(x(column) + x(column + 1)) / 2, middle}, rows_[row].cells[column],
-                    font);
-      }
+// A cell that the rows below share stands once, in the middle of them all.
+void Grid::drawColumn(Sketch& sketch, QPointF corner, int column) const {
+  const double top = bodyTop(corner);
+  const auto rowTop = [&](int row) { return top + row * rowHeight_; };
+  const double left = corner.x() + this->left(column);
+  const double right = left + widths_.at(column);
+  const QFont font = tableFont(kTextPixels);
+  for (int row = 0; row < rowCount(); ++row) {
+    const bool startsCell = !continues(row, column);
+    if (startsCell && row > 0) {
+      const bool newSeries = shared_ > 0 && !continues(row, 0);
+      sketch.line({left, rowTop(row)}, {right, rowTop(row)}, newSeries ? kRule : kThinRule);
     }
-    if (column > 0 && !joined_[column]) {
-      sketch.line({x(column), top}, {x(column), rowTop(rowCount())}, kThinRule);
+    if (!startsCell) continue;
+    int last = row;
+    while (last + 1 < rowCount() && continues(last + 1, column)) ++last;
+    const double middle = (rowTop(row) + rowTop(last + 1)) / 2;
+    if (leftAligned_[column]) {
+      sketch.painter().setFont(font);
+      sketch.text({left + kPadding - 3, middle}, rows_[row].cells[column], Side::Right);
+    } else {
+      centredText(sketch, {(left + right) / 2, middle}, rows_[row].cells[column], font);
     }
   }
-  sketch.line({corner.x(), top}, {x(columns), top}, kRule);
-  sketch.rect({corner, QPointF(x(columns), rowTop(rowCount()))}, ink::kNone, kFrame);
+  if (column > 0 && !joined_[column]) {
+    sketch.line({left, top}, {left, rowTop(rowCount())}, kThinRule);
+  }
+}
+
+void Grid::draw(Sketch& sketch, QPointF corner) const {
+  drawBands(sketch, corner);
+  drawHeadings(sketch, corner);
+  const int columns = static_cast<int>(widths_.size());
+  for (int column = 0; column < columns; ++column) drawColumn(sketch, corner, column);
+  const double top = bodyTop(corner);
+  const QPointF bottomRight(corner.x() + width(), top + rowCount() * rowHeight_);
+  sketch.line({corner.x(), top}, {bottomRight.x(), top}, kRule);
+  sketch.rect({corner, bottomRight}, ink::kNone, kFrame);
 }
 
 }  // namespace kit::size_tables

@@ -59,6 +59,12 @@ class Grid {
   [[nodiscard]] double left(int column) const;
   [[nodiscard]] bool continues(int row, int column) const;  // the row above shares this cell
 
+  // The parts of a drawing, with the grid's top left corner at `corner`.
+  void drawBands(Sketch& sketch, QPointF corner) const;
+  void drawHeadings(Sketch& sketch, QPointF corner) const;
+  void drawColumn(Sketch& sketch, QPointF corner, int column) const;
+  [[nodiscard]] double bodyTop(QPointF corner) const;
+
   int headingRows_;
   std::vector<Heading> headings_;
   std::vector<bool> joined_;

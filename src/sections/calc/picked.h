@@ -19,10 +19,10 @@ struct RectangularTubeBoxes {
 };
 
 // Of an unsymmetric section the smaller modulus, so that the designer's stress is not understated.
-[[nodiscard]] PickedSection pickedWeldedH(const WeldedHBoxes& boxes, bool symmetric,
+[[nodiscard]] PickedSection pickedWeldedH(const WeldedHBoxes& in, bool symmetric,
                                           const WeldedHTexts& results);
 // Both webs are the wall; equal sides are those typed alike, character for character.
-[[nodiscard]] PickedSection pickedRectangularTube(const RectangularTubeBoxes& boxes,
+[[nodiscard]] PickedSection pickedRectangularTube(const RectangularTubeBoxes& in,
                                                   const RectangularTubeTexts& results);
 [[nodiscard]] PickedSection pickedIBeam(const IBeamRow& row);
 [[nodiscard]] PickedSection pickedChannel(const ChannelRow& row);

@@ -26,7 +26,7 @@ struct RectangularTube {
 struct RectangularTubeTexts {
   std::string Ix, Wx, ix, Iy, Wy, iy, A, g, Sx, Sy, surface;
 };
-[[nodiscard]] RectangularTubeTexts rectangularTubeTexts(const RectangularTube& tube);
+[[nodiscard]] RectangularTubeTexts rectangularTubeTexts(const RectangularTube& s);
 
 struct CircularInputs {
   double D = 0;  // mm, outer diameter

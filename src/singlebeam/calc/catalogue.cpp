@@ -16,7 +16,10 @@ double pw(double x, int n) { return std::pow(x, n); }
 double single(double x) { return static_cast<float>(x); }
 
 // A count that is not whole is odd.
-bool isEven(float N) { return N / 2.0 == Num_Whole(N) / 2; }
+bool isEven(float N) {
+  const int whole = Num_Whole(N);
+  return N == static_cast<double>(whole) && whole % 2 == 0;
+}
 
 // The formula of a single point load wants the longer segment as a.
 Given longerSegmentFirst(Given g) {

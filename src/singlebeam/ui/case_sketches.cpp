@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -230,46 +231,19 @@ void drawPointLoads(Sketch& sketch, const Loading& loading, const char* group) {
 }
 
 // Spread loads that meet end to end, above zero, form one load with one outline and one label.
-void drawSpreadLoads(Sketch& sketch, const Loading& loading, double peak) {
-  const auto top = [peak](double intensity) {
-    return kBeam - 3 - kSpreadHeight * intensity / peak;
-  };
-  const Stroke outline{ink::kLoad, 1.0};
-  const Stroke arrows{ink::kLoad, 0.8};
-  const auto& spreads = loading.spreads;
-  sketch.setTextSize(11);
-  for (std::size_t first = 0; first < spreads.size();) {
-    std::size_t last = first;
-    while (last + 1 < spreads.size() && std::abs(spreads[last + 1].x0 - spreads[last].x1) < 1e-9 &&
-           spreads[last].to > 0) {
-      ++last;
-    }
-    QPolygonF edge{{px(spreads[first].x0), kBeam - 1.5}};
-    for (std::size_t i = first; i <= last; ++i) {
-      const SpreadLoad& s = spreads[i];
-      edge << QPointF(px(s.x0), top(s.from)) << QPointF(px(s.x1), top(s.to));
-    }
-    edge << QPointF(px(spreads[last].x1), kBeam - 1.5);
-    sketch.polyline(edge, outline);
+class SpreadRun {
+ public:
+  SpreadRun(std::span<const SpreadLoad> loads, double peak) : loads_(loads), peak_(peak) {}
 
+  void draw(Sketch& sketch) const {
+    drawOutline(sketch);
     // Arrows about 9 pixels apart, where the load is high enough to show one.
-    const double x0 = spreads[first].x0;
-    const double x1 = spreads[last].x1;
-    const int gaps = std::max(1, static_cast<int>(std::lround((px(x1) - px(x0)) / 9)));
+    const int gaps = std::max(1, static_cast<int>(std::lround((px(x1()) - px(x0())) / 9)));
+    const Stroke arrows{ink::kLoad, 0.8};
     double highest = 0;
-    double highestAt = x0;
-    const auto intensity = [&](double x) {
-      double w = 0;
-      for (std::size_t i = first; i <= last; ++i) {
-        const SpreadLoad& s = spreads[i];
-        if (x >= s.x0 - 1e-9 && x <= s.x1 + 1e-9) {
-          w = std::max(w, s.from + (s.to - s.from) * (x - s.x0) / (s.x1 - s.x0));
-        }
-      }
-      return w;
-    };
+    double highestAt = x0();
     for (int k = 0; k <= gaps; ++k) {
-      const double x = x0 + (x1 - x0) * k / gaps;
+      const double x = at(k, gaps);
       const double w = intensity(x);
       if (w > highest + 1e-9) {
         highest = w;
@@ -280,14 +254,56 @@ void drawSpreadLoads(Sketch& sketch, const Loading& loading, double peak) {
     // The label stands over the middle of the highest stretch.
     double to = highestAt;
     for (int k = 0; k <= gaps; ++k) {
-      const double x = x0 + (x1 - x0) * k / gaps;
+      const double x = at(k, gaps);
       if (x < highestAt) continue;
       if (intensity(x) < highest - 1e-9) break;
       to = x;
     }
-    double labelAt = px((highestAt + to) / 2);
-    labelAt = std::clamp(labelAt, kLeft + 5, kRight - 5);
+    const double labelAt = std::clamp(px((highestAt + to) / 2), kLeft + 5, kRight - 5);
     sketch.text({labelAt, top(highest) - 1}, "q", Side::Above, ink::kLoad);
+  }
+
+ private:
+  [[nodiscard]] double x0() const { return loads_.front().x0; }
+  [[nodiscard]] double x1() const { return loads_.back().x1; }
+  [[nodiscard]] double at(int k, int gaps) const { return x0() + (x1() - x0()) * k / gaps; }
+  [[nodiscard]] double top(double intensity) const {
+    return kBeam - 3 - kSpreadHeight * intensity / peak_;
+  }
+
+  [[nodiscard]] double intensity(double x) const {
+    double w = 0;
+    for (const SpreadLoad& s : loads_) {
+      if (x >= s.x0 - 1e-9 && x <= s.x1 + 1e-9) {
+        w = std::max(w, s.from + (s.to - s.from) * (x - s.x0) / (s.x1 - s.x0));
+      }
+    }
+    return w;
+  }
+
+  void drawOutline(Sketch& sketch) const {
+    QPolygonF edge{{px(x0()), kBeam - 1.5}};
+    for (const SpreadLoad& s : loads_) {
+      edge << QPointF(px(s.x0), top(s.from)) << QPointF(px(s.x1), top(s.to));
+    }
+    edge << QPointF(px(x1()), kBeam - 1.5);
+    sketch.polyline(edge, {ink::kLoad, 1.0});
+  }
+
+  std::span<const SpreadLoad> loads_;
+  double peak_;
+};
+
+void drawSpreadLoads(Sketch& sketch, const Loading& loading, double peak) {
+  const auto& spreads = loading.spreads;
+  sketch.setTextSize(11);
+  for (std::size_t first = 0; first < spreads.size();) {
+    std::size_t last = first;
+    while (last + 1 < spreads.size() && std::abs(spreads[last + 1].x0 - spreads[last].x1) < 1e-9 &&
+           spreads[last].to > 0) {
+      ++last;
+    }
+    SpreadRun(std::span(spreads).subspan(first, last - first + 1), peak).draw(sketch);
     first = last + 1;
   }
 }
