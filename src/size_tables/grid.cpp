@@ -135,9 +135,7 @@ bool Grid::continues(int row, int column) const {
   return true;
 }
 
-double Grid::bodyTop(QPointF corner) const {
-  return corner.y() + headingRows_ * kHeadingRowHeight;
-}
+double Grid::bodyTop(QPointF corner) const { return corner.y() + headingRows_ * kHeadingRowHeight; }
 
 // Bands, a change of group at a time, leave the shared cells plain.
 void Grid::drawBands(Sketch& sketch, QPointF corner) const {
