@@ -170,5 +170,11 @@ TEST_F(SingleBeamWindow, RecordRestoresInputsAndTheTotalsAsSaved) {
   EXPECT_TRUE(shown("Frame4"));
 }
 
+TEST_F(SingleBeamWindow, SurvivesHostileTexts) { tryHostileTexts({"Command1"}); }
+
+TEST_F(SingleBeamWindow, SurvivesDamagedRecords) {
+  tryDamagedRecords("Command5", "Command6", "Command1");
+}
+
 }  // namespace
 }  // namespace kit::singlebeam

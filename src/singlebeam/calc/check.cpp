@@ -99,7 +99,11 @@ bool canBeChecked(const Inputs& in, const LoadCase& loadCase, const Read& r) {
       !allFinite(r.Ix, r.Wx, r.Sx, r.tw, r.tf, r.gammaX)) {
     return false;
   }
-  if (!factorsValid(in.loadsOf(loadCase.kind)) || !r.limit) return false;
+  // The limit is held in single precision, where 1E39 is no number.
+  if (!factorsValid(in.loadsOf(loadCase.kind)) || !r.limit ||
+      !std::isfinite(static_cast<float>(*r.limit))) {
+    return false;
+  }
   if (loadCase.spaced()) {
     const float whole = forceSpacings(g.L, g.c);
     const float N = deflectionSpacings(g.L, g.c);
