@@ -199,6 +199,14 @@ TEST(SingleBeamCheck, CantileverFamilyRelatesTheDeflectionToTwiceTheSpan) {
             "跨中挠度相对值 v=2L/  53.5 >  挠度控制值  ［v］:2L/ 250 false!");
 }
 
+TEST(SingleBeamCheck, OnlyNoDeflectionAtAllIsOneToInfinity) {
+  Inputs stiff = defaults();
+  stiff.Ix = "1e9";  // fmax 1.6e-4 mm, shown as 0
+  const Check check = checked(stiff);
+  EXPECT_EQ(resultTexts(check).fmax, "0");
+  EXPECT_EQ(resultTexts(check).ratio, "1/ 3.814815E+07");  // 6000 mm / 1.5728e-4 mm
+}
+
 TEST(SingleBeamCheck, TwoLoadsDeflectMostAtMidspanWhenFarApart) {
   Inputs apart = defaults();
   apart.code = "1-4";

@@ -183,7 +183,7 @@ Message unfinishedCase() { return {"此分项尚未完成！", Icon::None, ""}; 
 
 std::string_view verdictWord(bool passes) { return passes ? " ok! " : " false!"; }
 
-std::string Check::ratioText() const { return fmax == 0 ? "1/∞" : "1/" + Num_SignText(ratio); }
+std::string Check::ratioText() const { return deflects ? "1/" + Num_SignText(ratio) : "1/∞"; }
 
 Outcome checkBeam(const Inputs& inputs) {
   const LoadCase* loadCase = findCase(inputs.code);
@@ -216,7 +216,8 @@ Outcome checkBeam(const Inputs& inputs) {
   if (!c.deflectionKnown) c.notices.push_back(unfinishedCase());
   const double fEI = deflection.fEI.value_or(0);
   c.fmax = 100000000 * (fEI / (SteelModulus * r.Ix));
-  if (c.fmax == 0) {
+  c.deflects = c.fmax != 0;
+  if (!c.deflects) {
     c.ratio = 100000000;
   } else {
     const double span = c.cantilever() ? 2 * r.design.L : r.design.L;
