@@ -272,6 +272,12 @@ TEST(SingleBeamCheck, RefusesWhatItCannotJudge) {
               in.c = "7";  // no whole spacing in a span of 6
             }),
             badInput());
+  // 1200 loads at 5 mm, too many to lay out: the moment at the fixed ends is not found.
+  EXPECT_EQ(with([](Inputs& in) {
+              in.code = "3-4";
+              in.c = "0.005";
+            }),
+            badInput());
   // A bare number is the n of L/n.
   EXPECT_EQ(with([](Inputs& in) { in.deflectionLimit = "250"; }), Message{});
 }
