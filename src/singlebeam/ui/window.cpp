@@ -269,15 +269,16 @@ void SingleBeam_main::layOutResults() {
   force(960, "最大弯矩Mmax(KN.M)：", Mmax_);
 
   place(*this, resultFrame_, {7680, 4080, 3585, 2160});
-  const auto result = [this](int top, std::string_view caption, ValueLabel& value) {
+  const auto result = [this](int top, std::string_view caption, ValueLabel& value, int width) {
     add<Label>(resultFrame_, {120, top, 0, 255}, "", caption);
-    place(resultFrame_, value, {2190, top, 705, 255});
+    place(resultFrame_, value, {2190, top, width, 255});
   };
-  result(300, "弯曲正应力σmax(N/mm2)", sigma_);
-  result(630, "A处剪应力τA(N/mm2):", tauA_);
-  result(960, "B处剪应力τB(N/mm2):", tauB_);
-  result(1290, "最大挠度  fmax(mm):", fmax_);
-  result(1620, "相对挠度        ν:", ratio_);
+  result(300, "弯曲正应力σmax(N/mm2)", sigma_, 705);
+  result(630, "A处剪应力τA(N/mm2):", tauA_, 705);
+  result(960, "B处剪应力τB(N/mm2):", tauB_, 705);
+  result(1290, "最大挠度  fmax(mm):", fmax_, 705);
+  // No verdict stands beside the relative deflection, which takes the room to its end.
+  result(1620, "相对挠度        ν:", ratio_, 1365);
   const std::array<Label*, 4> verdicts{&bendingVerdict_, &shearVerdictA_, &shearVerdictB_,
                                        &deflectionVerdict_};
   for (std::size_t i = 0; i < verdicts.size(); ++i) {
