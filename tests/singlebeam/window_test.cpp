@@ -79,6 +79,44 @@ TEST_F(SingleBeamWindow, CheckFillsResultsAndReportFollowsIt) {
   EXPECT_EQ(messages().back(), notice(" 单跨梁尚未进行验算！"));
 }
 
+TEST_F(SingleBeamWindow, FixedEndsGovernTheStressAndARefusalEmptiesTheResults) {
+  type("Text1", "3-6");
+  type("Text11", "52");
+  click("Command1");
+  const Message shown = messages().back();
+  EXPECT_EQ(shown.icon, Icon::Critical);
+  // q L² / 12 = 156 at the ends against q L² / 24 = 78 at midspan: 1000 · 156 / (1.05 · 641.24).
+  EXPECT_THAT(shown.text, testing::StartsWith("弯曲正应力    σmax=  231.69 N/mm2 >  "));
+  EXPECT_THAT(shown.text, testing::EndsWith("\r控制弯矩 M=-156 KN.M（σmax按此弯矩验算）"));
+  EXPECT_EQ(texts({"Label19", "Label15", "Label30", "Label31", "Label33"}),
+            (Texts{"78", "231.69", " false!", " ok! ", " ok! "}));
+  EXPECT_EQ(textColour("Label15"), colour::kRed);
+  EXPECT_EQ(textColour("Label30"), colour::kRed);
+  EXPECT_EQ(textColour("Label20"), colour::kBlue);
+  expectTidy("singlebeam_failed");
+  const Texts lines = report();
+  ASSERT_EQ(lines.size(), 35U);
+  EXPECT_EQ(lines.at(23), "     1、弯曲正应力σmax = M / (γx * Wx)＝231.69  N/mm2   ");
+  EXPECT_EQ(lines.at(31), "控制弯矩 M=-156 KN.M（σmax按此弯矩验算）");
+  EXPECT_EQ(lines.at(33), "     验算未通过！");
+
+  type("Text2", "");
+  click("Command1");
+  EXPECT_EQ(messages().back(), badInput());
+  EXPECT_EQ(results(), Texts(8));
+  EXPECT_EQ(texts({"Label30", "Label31", "Label32", "Label33"}), Texts(4));
+  expectTidy("singlebeam_refused");
+  click("Command4");
+  EXPECT_EQ(messages().back(), notice(" 单跨梁尚未进行验算！"));
+}
+
+TEST_F(SingleBeamWindow, ASimpleCaseStaysSimpleUnderTheCantileverForm) {
+  choose("Combo11", "悬臂梁");
+  click("Command1");
+  EXPECT_EQ(text("Label29"), "1/ 428.1");  // not 2L / fmax
+  EXPECT_EQ(report().at(5), "     1、单跨梁形式：    简支梁");
+}
+
 TEST_F(SingleBeamWindow, CaseSetsFrameSketchAndDimensions) {
   expectTidy("singlebeam_point");
   type("Text1", "2-7");
@@ -143,6 +181,9 @@ TEST_F(SingleBeamWindow, PickRequestsAFamilyAndTakesTheSectionBack) {
   EXPECT_EQ(texts({"Label25", "Label34"}), (Texts{"自定义截面", "自定义截面"}));
   EXPECT_FALSE(control<QLineEdit>("Text15").isReadOnly());
   EXPECT_EQ(requested.size(), 1U);
+  click("Command1");
+  // The tag no longer names a tube: one web of 10 mm.
+  EXPECT_THAT(messages().back().text, testing::HasSubstr("fv : 125 N/mm2"));
   expectTidy("singlebeam_custom");
 
   click("Command2");
