@@ -184,6 +184,11 @@ TEST_F(SingleBeamWindow, PickRequestsAFamilyAndTakesTheSectionBack) {
   click("Command1");
   // The tag no longer names a tube: one web of 10 mm.
   EXPECT_THAT(messages().back().text, testing::HasSubstr("fv : 125 N/mm2"));
+  type("Text23", "100.000001");  // 100 in single precision
+  EXPECT_THAT(messages(), testing::IsEmpty());
+  type("Text23", "101");
+  EXPECT_EQ(messages().back().text, "厚度大于100，已超出计算范围！");
+  type("Text23", "10");
   expectTidy("singlebeam_custom");
 
   click("Command2");

@@ -386,7 +386,8 @@ void SingleBeam_main::Dimension_Check() {
 }
 
 void SingleBeam_main::Material_PullStress() {
-  if (Num_Read(tf_.value()) > 100) showMessage(*this, thicknessOutOfRange());
+  // tf is held in single precision, as the check reads it.
+  if (static_cast<float>(Num_Read(tf_.value())) > 100) showMessage(*this, thicknessOutOfRange());
 }
 
 void SingleBeam_main::Material_ShearStress() {
