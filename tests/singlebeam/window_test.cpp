@@ -216,6 +216,13 @@ TEST_F(SingleBeamWindow, RecordRestoresInputsAndTheTotalsAsSaved) {
   EXPECT_TRUE(shown("Frame4"));
 }
 
+TEST_F(SingleBeamWindow, PrintsOnlyWhenAskedAndLinksToItsAboutBox) {
+  click("Command3");  // answered by the default, No
+  EXPECT_EQ(messages(), (Messages{{"确定要打印此界面吗？", Icon::Question, "提示"}}));
+  click("Label65");
+  EXPECT_NE(shownWindow("SingleBeam_frmAbout"), nullptr);
+}
+
 TEST_F(SingleBeamWindow, SurvivesHostileTexts) { tryHostileTexts({"Command1"}); }
 
 TEST_F(SingleBeamWindow, SurvivesDamagedRecords) {
