@@ -196,6 +196,18 @@ TEST_F(SingleBeamWindow, PickRequestsAFamilyAndTakesTheSectionBack) {
   SingleBeam_main::setSectionPick({});
 }
 
+TEST_F(SingleBeamWindow, ADeepUnsymmetricGirderFitsItsSectionBoxes) {
+  auto& designer = dynamic_cast<SingleBeam_main&>(window());
+  designer.receiveSection({sections::SectionSketch::UnsymmetricH, "不对称H型钢",
+                           "H型钢：1350*300*(250)*10*12*(14)", "10", "12", "123456.78", "2345.67",
+                           "1234.56", "123.45"});
+  expectTidy("singlebeam_unsymmetric");
+  for (const std::string_view name : {"Text19", "Text20", "Text21", "Text22"}) {
+    const auto& box = control<QLineEdit>(name);
+    EXPECT_LE(box.fontMetrics().horizontalAdvance(box.text()), box.width()) << name;
+  }
+}
+
 TEST_F(SingleBeamWindow, RecordRestoresInputsAndTheTotalsAsSaved) {
   type("Text1", "2-7");
   type("Text3", "2");
