@@ -202,6 +202,14 @@ TEST(SingleBeamCheck, CantileverFamilyRelatesTheDeflectionToTwiceTheSpan) {
             "跨中挠度相对值 v=2L/  53.5 >  挠度控制值  ［v］:2L/ 250 false!");
 }
 
+TEST(SingleBeamCheck, OnlyNoDeflectionAtAllIsOneToInfinity) {
+  Inputs stiff = defaults();
+  stiff.Ix = "1e9";  // fmax 1.6e-4 mm, shown as 0
+  const Check check = checked(stiff);
+  EXPECT_EQ(resultTexts(check).fmax, "0");
+  EXPECT_EQ(resultTexts(check).ratio, "1/ 3.814815E+07");  // 6000 mm / 1.5728e-4 mm
+}
+
 TEST(SingleBeamCheck, TwoLoadsDeflectMostAtMidspanWhenFarApart) {
   Inputs apart = defaults();
   apart.code = "1-4";
@@ -260,10 +268,17 @@ TEST(SingleBeamCheck, RefusesWhatItCannotJudge) {
   EXPECT_EQ(with([](Inputs& in) { in.point.deadFactor = "-1.2"; }), badInput());
   EXPECT_EQ(with([](Inputs& in) { in.point.design = "1e999"; }), badInput());
   EXPECT_EQ(with([](Inputs& in) { in.deflectionLimit = "L/"; }), badInput());
+  EXPECT_EQ(with([](Inputs& in) { in.deflectionLimit = "L/1E39"; }), badInput());  // no single
   EXPECT_EQ(with([](Inputs& in) { in.tf = "101"; }), thicknessOutOfRange());
   EXPECT_EQ(with([](Inputs& in) {
               in.code = "2-5";
               in.c = "7";  // no whole spacing in a span of 6
+            }),
+            badInput());
+  // 1200 loads at 5 mm, too many to lay out: the moment at the fixed ends is not found.
+  EXPECT_EQ(with([](Inputs& in) {
+              in.code = "3-4";
+              in.c = "0.005";
             }),
             badInput());
   // A bare number is the n of L/n.

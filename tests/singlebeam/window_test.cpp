@@ -79,6 +79,44 @@ TEST_F(SingleBeamWindow, CheckFillsResultsAndReportFollowsIt) {
   EXPECT_EQ(messages().back(), notice(" 单跨梁尚未进行验算！"));
 }
 
+TEST_F(SingleBeamWindow, FixedEndsGovernTheStressAndARefusalEmptiesTheResults) {
+  type("Text1", "3-6");
+  type("Text11", "52");
+  click("Command1");
+  const Message shown = messages().back();
+  EXPECT_EQ(shown.icon, Icon::Critical);
+  // q L² / 12 = 156 at the ends against q L² / 24 = 78 at midspan: 1000 · 156 / (1.05 · 641.24).
+  EXPECT_THAT(shown.text, testing::StartsWith("弯曲正应力    σmax=  231.69 N/mm2 >  "));
+  EXPECT_THAT(shown.text, testing::EndsWith("\r控制弯矩 M=-156 KN.M（σmax按此弯矩验算）"));
+  EXPECT_EQ(texts({"Label19", "Label15", "Label30", "Label31", "Label33"}),
+            (Texts{"78", "231.69", " false!", " ok! ", " ok! "}));
+  EXPECT_EQ(textColour("Label15"), colour::kRed);
+  EXPECT_EQ(textColour("Label30"), colour::kRed);
+  EXPECT_EQ(textColour("Label20"), colour::kBlue);
+  expectTidy("singlebeam_failed");
+  const Texts lines = report();
+  ASSERT_EQ(lines.size(), 35U);
+  EXPECT_EQ(lines.at(23), "     1、弯曲正应力σmax = M / (γx * Wx)＝231.69  N/mm2   ");
+  EXPECT_EQ(lines.at(31), "控制弯矩 M=-156 KN.M（σmax按此弯矩验算）");
+  EXPECT_EQ(lines.at(33), "     验算未通过！");
+
+  type("Text2", "");
+  click("Command1");
+  EXPECT_EQ(messages().back(), badInput());
+  EXPECT_EQ(results(), Texts(8));
+  EXPECT_EQ(texts({"Label30", "Label31", "Label32", "Label33"}), Texts(4));
+  expectTidy("singlebeam_refused");
+  click("Command4");
+  EXPECT_EQ(messages().back(), notice(" 单跨梁尚未进行验算！"));
+}
+
+TEST_F(SingleBeamWindow, ASimpleCaseStaysSimpleUnderTheCantileverForm) {
+  choose("Combo11", "悬臂梁");
+  click("Command1");
+  EXPECT_EQ(text("Label29"), "1/ 428.1");  // not 2L / fmax
+  EXPECT_EQ(report().at(5), "     1、单跨梁形式：    简支梁");
+}
+
 TEST_F(SingleBeamWindow, CaseSetsFrameSketchAndDimensions) {
   expectTidy("singlebeam_point");
   type("Text1", "2-7");
@@ -143,11 +181,31 @@ TEST_F(SingleBeamWindow, PickRequestsAFamilyAndTakesTheSectionBack) {
   EXPECT_EQ(texts({"Label25", "Label34"}), (Texts{"自定义截面", "自定义截面"}));
   EXPECT_FALSE(control<QLineEdit>("Text15").isReadOnly());
   EXPECT_EQ(requested.size(), 1U);
+  click("Command1");
+  // The tag no longer names a tube: one web of 10 mm.
+  EXPECT_THAT(messages().back().text, testing::HasSubstr("fv : 125 N/mm2"));
+  type("Text23", "100.000001");  // 100 in single precision
+  EXPECT_THAT(messages(), testing::IsEmpty());
+  type("Text23", "101");
+  EXPECT_EQ(messages().back().text, "厚度大于100，已超出计算范围！");
+  type("Text23", "10");
   expectTidy("singlebeam_custom");
 
   click("Command2");
   EXPECT_EQ(released, 1);
   SingleBeam_main::setSectionPick({});
+}
+
+TEST_F(SingleBeamWindow, ADeepUnsymmetricGirderFitsItsSectionBoxes) {
+  auto& designer = dynamic_cast<SingleBeam_main&>(window());
+  designer.receiveSection({sections::SectionSketch::UnsymmetricH, "不对称H型钢",
+                           "H型钢：1350*300*(250)*10*12*(14)", "10", "12", "123456.78", "2345.67",
+                           "1234.56", "123.45"});
+  expectTidy("singlebeam_unsymmetric");
+  for (const std::string_view name : {"Text19", "Text20", "Text21", "Text22"}) {
+    const auto& box = control<QLineEdit>(name);
+    EXPECT_LE(box.fontMetrics().horizontalAdvance(box.text()), box.width()) << name;
+  }
 }
 
 TEST_F(SingleBeamWindow, RecordRestoresInputsAndTheTotalsAsSaved) {
@@ -168,6 +226,19 @@ TEST_F(SingleBeamWindow, RecordRestoresInputsAndTheTotalsAsSaved) {
   EXPECT_EQ(texts({"Text1", "Text3", "Text4", "Text11", "Text17"}),
             (Texts{"2-7", "2", "4", "20", "12"}));
   EXPECT_TRUE(shown("Frame4"));
+}
+
+TEST_F(SingleBeamWindow, PrintsOnlyWhenAskedAndLinksToItsAboutBox) {
+  click("Command3");  // answered by the default, No
+  EXPECT_EQ(messages(), (Messages{{"确定要打印此界面吗？", Icon::Question, "提示"}}));
+  click("Label65");
+  EXPECT_NE(shownWindow("SingleBeam_frmAbout"), nullptr);
+}
+
+TEST_F(SingleBeamWindow, SurvivesHostileTexts) { tryHostileTexts({"Command1"}); }
+
+TEST_F(SingleBeamWindow, SurvivesDamagedRecords) {
+  tryDamagedRecords("Command5", "Command6", "Command1");
 }
 
 }  // namespace

@@ -99,7 +99,11 @@ bool canBeChecked(const Inputs& in, const LoadCase& loadCase, const Read& r) {
       !allFinite(r.Ix, r.Wx, r.Sx, r.tw, r.tf, r.gammaX)) {
     return false;
   }
-  if (!factorsValid(in.loadsOf(loadCase.kind)) || !r.limit) return false;
+  // The limit is held in single precision, where 1E39 is no number.
+  if (!factorsValid(in.loadsOf(loadCase.kind)) || !r.limit ||
+      !std::isfinite(static_cast<float>(*r.limit))) {
+    return false;
+  }
   if (loadCase.spaced()) {
     const float whole = wholeSpacings(g.L, g.c);
     const float N = spacingRatio(g.L, g.c);
@@ -110,14 +114,20 @@ bool canBeChecked(const Inputs& in, const LoadCase& loadCase, const Read& r) {
   return true;
 }
 
-std::optional<double> governingOver(const LoadCase& loadCase, const Given& g, double Mmax) {
+// The moment of largest magnitude where it exceeds Mmax, or nothing.
+struct Governing {
+  bool known;  // the loads could be laid on the beam
+  std::optional<double> M;
+};
+
+Governing governingOver(const LoadCase& loadCase, const Given& g, double Mmax) {
   const std::optional<Loading> loading =
       loadingOf(loadCase.code, {g.L, g.a, g.b, g.c}, {g.load, g.load, g.load});
-  if (!loading) return std::nullopt;
+  if (!loading) return {false, std::nullopt};
   const double M = governingMoment(*loading);
   const bool larger = std::abs(M) > std::abs(Mmax) * (1 + kMomentTolerance) &&
                       std::abs(Round_2(M)) > std::abs(Round_2(Mmax));
-  return larger ? std::optional(M) : std::nullopt;
+  return {true, larger ? std::optional(M) : std::nullopt};
 }
 
 bool isFinite(const Check& c) {
@@ -179,7 +189,7 @@ Message unfinishedCase() { return {"此分项尚未完成！", Icon::None, ""}; 
 
 std::string_view verdictWord(bool passes) { return passes ? " ok! " : " false!"; }
 
-std::string Check::ratioText() const { return fmax == 0 ? "1/∞" : "1/" + Num_SignText(ratio); }
+std::string Check::ratioText() const { return deflects ? "1/" + Num_SignText(ratio) : "1/∞"; }
 
 Outcome checkBeam(const Inputs& inputs) {
   const LoadCase* loadCase = findCase(inputs.code);
@@ -199,7 +209,14 @@ Outcome checkBeam(const Inputs& inputs) {
   c.Mmax = forces.Mmax.value_or(0);
   c.mmaxText = forces.mmaxText;
   if (!c.momentKnown) c.notices.push_back(unfinishedCase());
-  if (c.momentKnown) c.governing = governingOver(*loadCase, r.design, c.Mmax);
+  if (c.momentKnown) {
+    const Governing governing = governingOver(*loadCase, r.design, c.Mmax);
+    // At a fixed end the moment can far exceed Mmax; a beam whose loads cannot be laid out (more
+    // spacings than any beam has, or a load off the span) is not judged on Mmax alone.
+    const bool fixedEnd = loadCase->family() == 2 || loadCase->family() == 3;
+    if (fixedEnd && !governing.known) return badInput();
+    c.governing = governing.M;
+  }
 
   const double M = c.governing.value_or(c.Mmax);
   c.sigma = std::abs(1000 * (M / (static_cast<double>(r.gammaX) * r.Wx)));
@@ -212,7 +229,8 @@ Outcome checkBeam(const Inputs& inputs) {
   if (!c.deflectionKnown) c.notices.push_back(unfinishedCase());
   const double fEI = deflection.fEI.value_or(0);
   c.fmax = 100000000 * (fEI / (SteelModulus * r.Ix));
-  if (c.fmax == 0) {
+  c.deflects = c.fmax != 0;
+  if (!c.deflects) {
     c.ratio = 100000000;
   } else {
     const double span = c.cantilever() ? 2 * r.design.L : r.design.L;

@@ -98,6 +98,7 @@ struct Check {
   double tauB;    // N/mm2
   double tauMax;  // N/mm2, the larger magnitude
   double fmax;    // mm
+  bool deflects;  // fmax is not 0 before it is rounded
   std::string_view deflectionText;
   bool deflectionKnown;
   float ratio;  // of the span, or twice a cantilever's, to the deflection's magnitude

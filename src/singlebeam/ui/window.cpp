@@ -1,5 +1,8 @@
 #include "singlebeam/ui/window.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
+
 #include "checks/rules.h"
 #include "documents/commands.h"
 #include "numbers/number_text.h"
@@ -53,6 +56,21 @@ constexpr std::array<TaggedSketch, 7> kTaggedSketches{{
 }};
 
 void setBoxColour(TextBox& box, bool open) { setBackColour(box, open ? kOpen : kLocked); }
+
+// A section value wider than its box, such as the Ix of a deep girder, is set smaller rather than
+// cut off.
+void fitValue(TextBox& box) {
+  constexpr int kMargins = 6;          // pixels, of a box without a frame
+  constexpr int kSmallestLegible = 9;  // pixels
+  QFont font = box.parentWidget()->font();
+  int size = QFontInfo(font).pixelSize();
+  font.setPixelSize(size);
+  const int room = box.width() - kMargins;
+  while (size > kSmallestLegible && QFontMetrics(font).horizontalAdvance(box.text()) > room) {
+    font.setPixelSize(--size);
+  }
+  box.setFont(font);
+}
 
 }  // namespace
 
@@ -214,7 +232,7 @@ void SingleBeam_main::layOutSection() {
   tagCaption.hide();
   sectionTag_.hide();
   place(sectionFrame_, sectionTag_, {2580, 2100, 0, 255});
-  place(sectionFrame_, caption_, {1680, 750, 1800, 255});
+  place(sectionFrame_, caption_, {1680, 750, 1800, 510});
 
   const auto thickness = [this](int top, std::string_view name, std::string_view caption,
                                 TextBox& box) {
@@ -222,13 +240,16 @@ void SingleBeam_main::layOutSection() {
     place(sectionFrame_, box, {2550, top, 540, kRow});
     add<Label>(sectionFrame_, {3150, top, 0, kRow}, "", "mm");
   };
-  thickness(1170, "Label27", "翼缘厚度:", tf_);
-  thickness(1560, "Label38", "腹板厚度:", tw_);
+  thickness(1320, "Label27", "翼缘厚度:", tf_);
+  thickness(1710, "Label38", "腹板厚度:", tw_);
 
   add<Label>(sectionFrame_, {150, 2460, 0, 255}, "Label39", "Ix(cm4)   Wx(cm3)  Sx(cm3)  G(kg/m)");
   const std::array<std::pair<TextBox*, int>, 4> values{
       {{&Ix_, 120}, {&Wx_, 1020}, {&Sx_, 1830}, {&G_, 2640}}};
-  for (const auto& [box, left] : values) place(sectionFrame_, *box, {left, 2790, 780, kRow});
+  for (const auto& [box, left] : values) {
+    place(sectionFrame_, *box, {left, 2790, 780, kRow});
+    box->onChange([box] { fitValue(*box); });
+  }
   for (TextBox* box : {&Ix_, &Wx_, &Sx_, &G_, &tf_, &tw_}) {
     box->setFrame(false);
     box->setAlignment(Qt::AlignRight);
@@ -269,15 +290,16 @@ void SingleBeam_main::layOutResults() {
   force(960, "最大弯矩Mmax(KN.M)：", Mmax_);
 
   place(*this, resultFrame_, {7680, 4080, 3585, 2160});
-  const auto result = [this](int top, std::string_view caption, ValueLabel& value) {
+  const auto result = [this](int top, std::string_view caption, ValueLabel& value, int width) {
     add<Label>(resultFrame_, {120, top, 0, 255}, "", caption);
-    place(resultFrame_, value, {2190, top, 705, 255});
+    place(resultFrame_, value, {2190, top, width, 255});
   };
-  result(300, "弯曲正应力σmax(N/mm2)", sigma_);
-  result(630, "A处剪应力τA(N/mm2):", tauA_);
-  result(960, "B处剪应力τB(N/mm2):", tauB_);
-  result(1290, "最大挠度  fmax(mm):", fmax_);
-  result(1620, "相对挠度        ν:", ratio_);
+  result(300, "弯曲正应力σmax(N/mm2)", sigma_, 705);
+  result(630, "A处剪应力τA(N/mm2):", tauA_, 705);
+  result(960, "B处剪应力τB(N/mm2):", tauB_, 705);
+  result(1290, "最大挠度  fmax(mm):", fmax_, 705);
+  // No verdict stands beside the relative deflection, which takes the room to its end.
+  result(1620, "相对挠度        ν:", ratio_, 1365);
   const std::array<Label*, 4> verdicts{&bendingVerdict_, &shearVerdictA_, &shearVerdictB_,
                                        &deflectionVerdict_};
   for (std::size_t i = 0; i < verdicts.size(); ++i) {
@@ -385,7 +407,8 @@ void SingleBeam_main::Dimension_Check() {
 }
 
 void SingleBeam_main::Material_PullStress() {
-  if (Num_Read(tf_.value()) > 100) showMessage(*this, thicknessOutOfRange());
+  // tf is held in single precision, as the check reads it.
+  if (static_cast<float>(Num_Read(tf_.value())) > 100) showMessage(*this, thicknessOutOfRange());
 }
 
 void SingleBeam_main::Material_ShearStress() {

@@ -113,7 +113,7 @@ class SingleBeam_main : public ToolWindow {
   ComboBox sectionType_{"Combo7", "", ComboBox::Kind::Fixed};
   PictureBox sectionSketch_{"Picture1"};
   Label sectionTag_{"Label34", "H型钢"};
-  Label caption_{"Label25", "H型钢：350*200*6*8"};
+  Paragraph caption_{"Label25", "H型钢：350*200*6*8"};  // an unsymmetric H takes two lines
   TextBox Ix_{"Text19", "11221.81"};
   TextBox Wx_{"Text20", "641.24"};
   TextBox Sx_{"Text21", "357.26"};
