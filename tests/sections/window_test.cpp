@@ -207,8 +207,10 @@ TEST_F(SectionWindow, HandsBackTubesAndRolledSections) {
   EXPECT_EQ(received_[0].caption, "矩形管：□100*100*6");
   EXPECT_EQ(received_[0].webThickness, "6");
 
+  // Called mode leaves the buttons of a rolled section as the load set them.
   request(PickFamily::IBeam);
-  EXPECT_FALSE(enabled("Command1"));
+  EXPECT_TRUE(enabled("Command1"));
+  EXPECT_TRUE(enabled("Command3"));
   click("Command2");
   EXPECT_EQ(received_.at(1).caption, "工字钢：I20a");
   EXPECT_EQ(received_.at(1).ix, " 2370");
@@ -221,6 +223,18 @@ TEST_F(SectionWindow, HandsBackTubesAndRolledSections) {
   EXPECT_FALSE(shown("Frame18"));
   click("Command2");
   EXPECT_EQ(received_.at(2).tag, "工字钢");
+}
+
+TEST_F(SectionWindow, CalledModeEnablesTheCalculatorOfAComputedFamilyAlone) {
+  openAlone();
+  tab("TabStrip1", 3);
+  request(PickFamily::Channel);
+  EXPECT_FALSE(enabled("Command1"));
+  request(PickFamily::RectangularTube);
+  EXPECT_TRUE(enabled("Command1"));
+  EXPECT_FALSE(enabled("Command3"));
+  click("Command1");
+  EXPECT_EQ(text("Label32"), "3.19");  // the calculator's iy, over the load's "3.18"
 }
 
 TEST_F(SectionWindow, ReleaseClosesOnlyAWindowInCalledMode) {

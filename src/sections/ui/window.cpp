@@ -239,9 +239,9 @@ void Section_Main::call(PickFamily family) {
         calcMode_ = CalcMode::RectangularTube;
         break;
     }
-    // The section goes back computed, so the calculator is at hand wherever there is one.
-    calculate_.setEnabled(computed);
-    clear_.setEnabled(family == PickFamily::WeldedH);
+    // The welded H and the tube go back computed from their boxes, so their calculator is at
+    // hand; the buttons are otherwise left as the stand-alone window had them.
+    if (computed) calculate_.setEnabled(true);
     show(&SizeTableViews::hideRectangularTubes);
   }
   banner_.show();
