@@ -211,8 +211,11 @@ void drawZ(Sketch& sketch) {
   constexpr double kTheta = 22 * std::numbers::pi / 180;
   const QPointF alongX(std::cos(kTheta), -std::sin(kTheta));
   const QPointF alongY(std::sin(kTheta), std::cos(kTheta));
-  axis(sketch, kCentroid - 68 * QPointF(1, 0), kCentroid + 96 * QPointF(1, 0), "x1");
-  axis(sketch, kCentroid + 104 * QPointF(0, 1), kCentroid - 104 * QPointF(0, 1), "y1");
+  axis(sketch, kCentroid - 68 * QPointF(1, 0), kCentroid + 86 * QPointF(1, 0), "x1");
+  // y1 is lettered at its lower end: the dimension b and corner 1 hold its upper end.
+  const QPointF y1Foot = kCentroid + 102 * QPointF(0, 1);
+  sketch.line(kCentroid - 94 * QPointF(0, 1), y1Foot, stroke::kCentre);
+  sketch.text(y1Foot + QPointF(0, -4), "y1", Side::Right);
   axis(sketch, kCentroid - 88 * alongX, kCentroid + 88 * alongX, "x");
   axis(sketch, kCentroid - 96 * alongY, kCentroid + 96 * alongY, "y");
   QPainterPath arc;
@@ -220,19 +223,21 @@ void drawZ(Sketch& sketch) {
   arc.arcTo(QRectF(kCentroid - QPointF(58, 58), kCentroid + QPointF(58, 58)), 0, 22);
   sketch.shape(arc, ink::kNone, stroke::kThin);
   sketch.text(kCentroid + QPointF(62, -12), "θ", Side::Right);
+  // The centroid, lettered in the quarter that no axis crosses.
   sketch.circle(kCentroid, 2, ink::kOutline, stroke::kNone);
-  sketch.text(kCentroid + QPointF(-3, 3), "o", Side::Below);
+  sketch.text(kCentroid + QPointF(-11, -7), "o", Side::Left);
   sketch.levelDimension(top, topTip, top.y() - 14, "b");
   sketch.uprightDimension(bottomTip, {bottomTip.x(), top.y()}, bottomTip.x() - 14, "h");
   sketch.leader(topTip + QPointF(-lip / 2, lip / 2), topTip + QPointF(12, 22), "c");
   sketch.leader(bottom + QPointF(-20, 1), bottom + QPointF(-20, 22), "t");
   // The corner points at which the moduli are taken.
-  sketch.text(top + QPointF(-4, -2), "1", Side::Left);
-  sketch.text(topTip + QPointF(2, -4), "2", Side::Above);
+  sketch.text(top + QPointF(-5, -3), "1", Side::Left);
+  sketch.text(topTip + QPointF(4, -3), "2", Side::Right);
   sketch.text(topTip + QPointF(-lip + 2, lip + 2), "3", Side::Below);
 }
 
-// An angle with its heel at `heel`, legs along +x and -y.
+// An angle with its heel at `heel`, legs along +x and -y. The root radius is lettered up the
+// inside of the upright leg, clear of the axes that cross near the root.
 void angle(Sketch& sketch, QPointF heel, double horizontal, double vertical, double t) {
   constexpr double kR = 6;
   QPainterPath outline(heel);
@@ -244,7 +249,7 @@ void angle(Sketch& sketch, QPointF heel, double horizontal, double vertical, dou
   outline.lineTo(heel + QPointF(0, -vertical));
   outline.closeSubpath();
   sketch.shape(outline, ink::kSteel);
-  sketch.leader(heel + QPointF(t + 2, -t - 2), heel + QPointF(t + 26, -t - 24), "R");
+  sketch.leader(heel + QPointF(t + 2, -t - 2), heel + QPointF(t + 10, -vertical + 30), "R");
 }
 
 void drawEqualAngle(Sketch& sketch) {
@@ -257,7 +262,8 @@ void drawEqualAngle(Sketch& sketch) {
   const QPointF diagonal(std::numbers::sqrt2 / 2, -std::numbers::sqrt2 / 2);
   axis(sketch, centroid - 44 * diagonal, centroid + 84 * diagonal, "x0");
   const QPointF across(std::numbers::sqrt2 / 2, std::numbers::sqrt2 / 2);
-  axis(sketch, centroid - 40 * across, centroid + 40 * across, "y0");
+  // Past both legs, so that its letter stands clear of the steel.
+  axis(sketch, centroid - 52 * across, centroid + 58 * across, "y0");
   sketch.uprightDimension({kHeel.x() - 4, centroid.y()}, kHeel, kHeel.x() - 14, "z0");
 }
 
