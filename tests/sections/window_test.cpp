@@ -121,6 +121,25 @@ TEST_F(SectionWindow, ShowsEveryFamilyTidily) {
   expectTidy("section_circular_bar");
 }
 
+TEST_F(SectionWindow, TabsThroughEachFamilysInputsAsTheyRead) {
+  openAlone();
+  const std::pair<int, Texts> families[]{{0, {"Text1", "Text2", "Text3", "Text4", "Command1"}},
+                                         {1, {"Text12", "Text13", "Text14", "Text15", "List2"}},
+                                         {2, {"Text16", "Text17", "Text18", "Text19", "List6"}},
+                                         {6, {"Text5", "Text6", "Command5"}},
+                                         {7, {"Text9", "Text10", "Text11", "Command1"}}};
+  for (const auto& [index, order] : families) {
+    tab("TabStrip1", index);
+    focus(order.front());
+    Texts reached{focused()};
+    while (reached.size() < order.size()) {
+      press(Qt::Key_Tab);
+      reached.push_back(focused());
+    }
+    EXPECT_EQ(reached, order);
+  }
+}
+
 TEST_F(SectionWindow, SwitchesButtonsAndViewersWithTheFamily) {
   openAlone();
   tab("TabStrip1", 3);

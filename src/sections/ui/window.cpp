@@ -174,7 +174,9 @@ Section_Main::Section_Main()
   showTexts(zValues_, rowTexts(kZSections[kDefaultZ]));
 
   showFamily(Family::WeldedH);
-  setTabSequence({&h_, &b1_, &tw_, &t1_, &b2_, &t2_, &calculate_});
+  // Each frame's inputs as they read, its list after them; the buttons below come last.
+  setTabSequence({&h_, &b1_, &tw_, &t1_, &b2_, &t2_});
+  setTabOrder(&zT_, &zSections_);
 }
 
 void Section_Main::useSizeTables(SizeTableViews views) { sizeTables() = std::move(views); }
