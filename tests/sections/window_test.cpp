@@ -121,6 +121,26 @@ TEST_F(SectionWindow, ShowsEveryFamilyTidily) {
   expectTidy("section_circular_bar");
 }
 
+TEST_F(SectionWindow, LinksLightUpUnderTheMouseAndOpenTheirTables) {
+  openAlone();
+  const auto back = [this](std::string_view name) {
+    const QWidget& label = control(name);
+    return label.palette().color(label.backgroundRole()).rgb() & 0xFFFFFF;
+  };
+  auto& link = control("Label118");
+  moveMouse(link, link.rect().center());
+  EXPECT_EQ(back("Label118"), 0xC0C0C0U);
+  moveMouse(control("Frame4"), {4, 40});
+  EXPECT_EQ(back("Label118"), 0xF0F0F0U);
+
+  click("Label118");
+  click("Label117");
+  tab("TabStrip1", 6);
+  click("Command5");
+  EXPECT_EQ(views_, (std::vector<std::string>{"hot rolled", "high frequency", "hide tubes",
+                                              "round tubes"}));
+}
+
 TEST_F(SectionWindow, TabsThroughEachFamilysInputsAsTheyRead) {
   openAlone();
   const std::pair<int, Texts> families[]{{0, {"Text1", "Text2", "Text3", "Text4", "Command1"}},
