@@ -138,9 +138,10 @@ void drawChannel(Sketch& sketch) {
   outline.closeSubpath();
   sketch.shape(outline, ink::kSteel);
   const QPointF centroid(kBack + kZ0, kTop + kHeight / 2);
-  axis(sketch, centroid + QPointF(0, 100), centroid - QPointF(0, 100), "y");
-  axis(sketch, {kBack - 22, centroid.y()}, {kBack + kWidth + 18, centroid.y()}, "x");
-  axis(sketch, {kBack, bottom + 10}, {kBack, kTop - 10}, "y1");
+  // The upright axes reach halfway to the dimension b, so that their letters clear the flange.
+  axis(sketch, centroid + QPointF(0, 100), centroid - QPointF(0, 106), "y");
+  axis(sketch, {kBack - 12, centroid.y()}, {kBack + kWidth + 18, centroid.y()}, "x");
+  axis(sketch, {kBack, bottom + 10}, {kBack, kTop - 16}, "y1");
   sketch.levelDimension({kBack, kTop}, {kBack + kWidth, kTop}, kTop - 22, "b");
   sketch.levelDimension({kBack, bottom}, {centroid.x(), bottom + 14}, bottom + 20, "z0",
                         Side::Right);
@@ -183,7 +184,9 @@ void drawLippedC(Sketch& sketch) {
         {kBack + kWidth - in, bottom - kLip}},
        kT);
   const QPointF centroid(kBack + kX0, kTop + kHeight / 2);
-  axes(sketch, centroid, 66, 98, 98);
+  // x stops short of the dimension h, whose letter stands on its line.
+  axis(sketch, centroid + QPointF(0, 98), centroid - QPointF(0, 98), "y");
+  axis(sketch, {kBack - 12, centroid.y()}, centroid + QPointF(66, 0), "x");
   sketch.levelDimension({kBack, kTop}, {kBack + kWidth, kTop}, kTop - 18, "b");
   sketch.uprightDimension({kBack, kTop}, {kBack, bottom}, 18, "h");
   sketch.uprightDimension({kBack + kWidth, bottom - kLip}, {kBack + kWidth, bottom},
