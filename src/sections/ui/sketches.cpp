@@ -6,12 +6,12 @@
 namespace kit::sections {
 namespace {
 
-// A centre line through the section. An upright one is lettered beside its upper end, where no
-// dimension runs; any other at its far end.
+// A centre line through the section. An upright one is lettered level with its upper end, where
+// no dimension runs; any other at its far end.
 void axis(Sketch& sketch, QPointF from, QPointF to, std::string_view name) {
   sketch.line(from, to, stroke::kCentre);
   if (std::abs(to.x() - from.x()) < 0.5) {
-    sketch.text(QPointF(from.x(), std::min(from.y(), to.y()) + 4), name, Side::Right);
+    sketch.text(QPointF(from.x(), std::min(from.y(), to.y())), name, Side::Right);
   } else {
     sketch.text(to, name, to.x() > from.x() ? Side::Right : Side::Left);
   }
@@ -102,7 +102,7 @@ void drawIBeam(Sketch& sketch) {
   outline.lineTo(kCentre - kHalf, kTop + kTip);
   outline.closeSubpath();
   sketch.shape(outline, ink::kSteel);
-  axes(sketch, {kCentre, kTop + kHeight / 2}, 66, 100, 100);
+  axes(sketch, {kCentre, kTop + kHeight / 2}, 66, 98, 100);
   sketch.levelDimension({kCentre - kHalf, kTop}, {kCentre + kHalf, kTop}, kTop - 16, "b");
   sketch.uprightDimension({kCentre - kHalf, kTop}, {kCentre - kHalf, bottom}, 24, "h");
   // t is measured at a quarter of the outstand from the tip.
@@ -138,10 +138,10 @@ void drawChannel(Sketch& sketch) {
   outline.closeSubpath();
   sketch.shape(outline, ink::kSteel);
   const QPointF centroid(kBack + kZ0, kTop + kHeight / 2);
-  // The upright axes reach halfway to the dimension b, so that their letters clear the flange.
-  axis(sketch, centroid + QPointF(0, 100), centroid - QPointF(0, 106), "y");
+  // The upright axes end halfway to the dimension b, so that their letters clear both.
+  axis(sketch, centroid + QPointF(0, 100), centroid - QPointF(0, 101), "y");
   axis(sketch, {kBack - 12, centroid.y()}, {kBack + kWidth + 18, centroid.y()}, "x");
-  axis(sketch, {kBack, bottom + 10}, {kBack, kTop - 16}, "y1");
+  axis(sketch, {kBack, bottom + 10}, {kBack, kTop - 11}, "y1");
   sketch.levelDimension({kBack, kTop}, {kBack + kWidth, kTop}, kTop - 22, "b");
   sketch.levelDimension({kBack, bottom}, {centroid.x(), bottom + 14}, bottom + 20, "z0",
                         Side::Right);
