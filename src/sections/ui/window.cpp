@@ -70,7 +70,7 @@ std::optional<std::size_t> ListBox::row() const {
   return row >= 0 && selectedItems().size() == 1 ? std::optional<std::size_t>(row) : std::nullopt;
 }
 
-void ListBox::onPick(Handler handler) {
+void ListBox::onPick(const Handler& handler) {
   // A click on the row already chosen picks it again.
   connect(this, &QListWidget::currentRowChanged, this, [handler] { handler(); });
   connect(this, &QListWidget::clicked, this, [handler] { handler(); });

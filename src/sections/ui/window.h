@@ -46,7 +46,7 @@ class ListBox : public QListWidget {
   }
   // The selected row, if any.
   [[nodiscard]] std::optional<std::size_t> row() const;
-  void onPick(Handler handler);
+  void onPick(const Handler& handler);
 };
 
 // A caption, its value and its unit.
