@@ -127,6 +127,9 @@ QStringList Paragraph::lines(int width) const {
       const bool roomToIndent = hangingIndent_ >= 0 && length > hangingIndent_;
       if (roomToIndent && rest.startsWith("  ") && !rest.trimmed().isEmpty()) {
         rest = QString(hangingIndent_, ' ') + rest.trimmed();
+      } else if (wrapIndent_ > 0 && length > wrapIndent_ && !rest.trimmed().isEmpty()) {
+        if (rest.startsWith(' ')) rest.remove(0, 1);
+        rest = QString(wrapIndent_, ' ') + rest;
       }
     } while (!rest.isEmpty());
   }

@@ -47,6 +47,8 @@ class Paragraph : public Label {
 
   // Gives every line that such a run indents the same indent, in blanks.
   void setHangingIndent(int blanks) { hangingIndent_ = blanks; }
+  // Gives a line that wraps within a text, not at such a run, this indent, in blanks.
+  void setWrapIndent(int blanks) { wrapIndent_ = blanks; }
 
   [[nodiscard]] QStringList lines(int width) const;
   [[nodiscard]] QSize sizeHint() const override { return {width(), heightForWidth(width())}; }
@@ -60,6 +62,7 @@ class Paragraph : public Label {
   [[nodiscard]] int lineHeight() const;
 
   int hangingIndent_ = -1;
+  int wrapIndent_ = 0;
 };
 
 }  // namespace kit

@@ -133,6 +133,7 @@ Section_HotRolledH::Section_HotRolledH()
       "        3、型号属同一范围的产品，其内侧尺寸高度是一致的。                        "
       "                  4、以上数据均取自《热轧H型钢和剖分T型钢》GB/T 11263-1998。");
   note.setHangingIndent(4);  // each note under the first
+  note.setWrapIndent(7);     // and a note's second line under its words
   // Its lines wrap in that width; the window grows to keep the last one.
   resize(size() + grown / kTwipsPerPixel);
   resize(width(), std::max(height(), note.geometry().bottom() + 8));

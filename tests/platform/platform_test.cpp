@@ -169,6 +169,9 @@ TEST_F(Platform, BlanksLineUpWithChineseAndIndentWrappedLines) {
   EXPECT_EQ(Label("", "弯矩M：").sizeHint(), Label("", "       ").sizeHint());
   const Paragraph clause("", "1 端板连接     设计，应按。");
   EXPECT_EQ(clause.lines(66), (QStringList{"1 端板连接 ", "    设计，", "应按。"}));
+  Paragraph note("", "1 端板连接设计，应按。");
+  note.setWrapIndent(4);
+  EXPECT_EQ(note.lines(66), (QStringList{"1 端板连接", "    设计，", "    应按。"}));
 }
 
 TEST_F(Platform, PrintsTheWindowAsOnePageWithItsImage) {

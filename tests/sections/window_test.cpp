@@ -121,6 +121,45 @@ TEST_F(SectionWindow, ShowsEveryFamilyTidily) {
   expectTidy("section_circular_bar");
 }
 
+TEST_F(SectionWindow, LinksLightUpUnderTheMouseAndOpenTheirTables) {
+  openAlone();
+  const auto back = [this](std::string_view name) {
+    const QWidget& label = control(name);
+    return label.palette().color(label.backgroundRole()).rgb() & 0xFFFFFF;
+  };
+  auto& link = control("Label118");
+  moveMouse(link, link.rect().center());
+  EXPECT_EQ(back("Label118"), 0xC0C0C0U);
+  moveMouse(control("Frame4"), {4, 40});
+  EXPECT_EQ(back("Label118"), 0xF0F0F0U);
+
+  click("Label118");
+  click("Label117");
+  tab("TabStrip1", 6);
+  click("Command5");
+  EXPECT_EQ(views_, (std::vector<std::string>{"hot rolled", "high frequency", "hide tubes",
+                                              "round tubes"}));
+}
+
+TEST_F(SectionWindow, TabsThroughEachFamilysInputsAsTheyRead) {
+  openAlone();
+  const std::pair<int, Texts> families[]{{0, {"Text1", "Text2", "Text3", "Text4", "Command1"}},
+                                         {1, {"Text12", "Text13", "Text14", "Text15", "List2"}},
+                                         {2, {"Text16", "Text17", "Text18", "Text19", "List6"}},
+                                         {6, {"Text5", "Text6", "Command5"}},
+                                         {7, {"Text9", "Text10", "Text11", "Command1"}}};
+  for (const auto& [index, order] : families) {
+    tab("TabStrip1", index);
+    focus(order.front());
+    Texts reached{focused()};
+    while (reached.size() < order.size()) {
+      press(Qt::Key_Tab);
+      reached.push_back(focused());
+    }
+    EXPECT_EQ(reached, order);
+  }
+}
+
 TEST_F(SectionWindow, SwitchesButtonsAndViewersWithTheFamily) {
   openAlone();
   tab("TabStrip1", 3);
@@ -207,8 +246,10 @@ TEST_F(SectionWindow, HandsBackTubesAndRolledSections) {
   EXPECT_EQ(received_[0].caption, "矩形管：□100*100*6");
   EXPECT_EQ(received_[0].webThickness, "6");
 
+  // Called mode leaves the buttons of a rolled section as the load set them.
   request(PickFamily::IBeam);
-  EXPECT_FALSE(enabled("Command1"));
+  EXPECT_TRUE(enabled("Command1"));
+  EXPECT_TRUE(enabled("Command3"));
   click("Command2");
   EXPECT_EQ(received_.at(1).caption, "工字钢：I20a");
   EXPECT_EQ(received_.at(1).ix, " 2370");
@@ -221,6 +262,18 @@ TEST_F(SectionWindow, HandsBackTubesAndRolledSections) {
   EXPECT_FALSE(shown("Frame18"));
   click("Command2");
   EXPECT_EQ(received_.at(2).tag, "工字钢");
+}
+
+TEST_F(SectionWindow, CalledModeEnablesTheCalculatorOfAComputedFamilyAlone) {
+  openAlone();
+  tab("TabStrip1", 3);
+  request(PickFamily::Channel);
+  EXPECT_FALSE(enabled("Command1"));
+  request(PickFamily::RectangularTube);
+  EXPECT_TRUE(enabled("Command1"));
+  EXPECT_FALSE(enabled("Command3"));
+  click("Command1");
+  EXPECT_EQ(text("Label32"), "3.19");  // the calculator's iy, over the load's "3.18"
 }
 
 TEST_F(SectionWindow, ReleaseClosesOnlyAWindowInCalledMode) {

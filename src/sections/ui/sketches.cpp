@@ -6,12 +6,12 @@
 namespace kit::sections {
 namespace {
 
-// A centre line through the section. An upright one is lettered beside its upper end, where no
-// dimension runs; any other at its far end.
+// A centre line through the section. An upright one is lettered level with its upper end, where
+// no dimension runs; any other at its far end.
 void axis(Sketch& sketch, QPointF from, QPointF to, std::string_view name) {
   sketch.line(from, to, stroke::kCentre);
   if (std::abs(to.x() - from.x()) < 0.5) {
-    sketch.text(QPointF(from.x(), std::min(from.y(), to.y()) + 4), name, Side::Right);
+    sketch.text(QPointF(from.x(), std::min(from.y(), to.y())), name, Side::Right);
   } else {
     sketch.text(to, name, to.x() > from.x() ? Side::Right : Side::Left);
   }
@@ -102,7 +102,7 @@ void drawIBeam(Sketch& sketch) {
   outline.lineTo(kCentre - kHalf, kTop + kTip);
   outline.closeSubpath();
   sketch.shape(outline, ink::kSteel);
-  axes(sketch, {kCentre, kTop + kHeight / 2}, 66, 100, 100);
+  axes(sketch, {kCentre, kTop + kHeight / 2}, 66, 98, 100);
   sketch.levelDimension({kCentre - kHalf, kTop}, {kCentre + kHalf, kTop}, kTop - 16, "b");
   sketch.uprightDimension({kCentre - kHalf, kTop}, {kCentre - kHalf, bottom}, 24, "h");
   // t is measured at a quarter of the outstand from the tip.
@@ -138,9 +138,10 @@ void drawChannel(Sketch& sketch) {
   outline.closeSubpath();
   sketch.shape(outline, ink::kSteel);
   const QPointF centroid(kBack + kZ0, kTop + kHeight / 2);
-  axis(sketch, centroid + QPointF(0, 100), centroid - QPointF(0, 100), "y");
-  axis(sketch, {kBack - 22, centroid.y()}, {kBack + kWidth + 18, centroid.y()}, "x");
-  axis(sketch, {kBack, bottom + 10}, {kBack, kTop - 10}, "y1");
+  // The upright axes end halfway to the dimension b, so that their letters clear both.
+  axis(sketch, centroid + QPointF(0, 100), centroid - QPointF(0, 101), "y");
+  axis(sketch, {kBack - 12, centroid.y()}, {kBack + kWidth + 18, centroid.y()}, "x");
+  axis(sketch, {kBack, bottom + 10}, {kBack, kTop - 11}, "y1");
   sketch.levelDimension({kBack, kTop}, {kBack + kWidth, kTop}, kTop - 22, "b");
   sketch.levelDimension({kBack, bottom}, {centroid.x(), bottom + 14}, bottom + 20, "z0",
                         Side::Right);
@@ -183,7 +184,9 @@ void drawLippedC(Sketch& sketch) {
         {kBack + kWidth - in, bottom - kLip}},
        kT);
   const QPointF centroid(kBack + kX0, kTop + kHeight / 2);
-  axes(sketch, centroid, 66, 98, 98);
+  // x stops short of the dimension h, whose letter stands on its line.
+  axis(sketch, centroid + QPointF(0, 98), centroid - QPointF(0, 98), "y");
+  axis(sketch, {kBack - 12, centroid.y()}, centroid + QPointF(66, 0), "x");
   sketch.levelDimension({kBack, kTop}, {kBack + kWidth, kTop}, kTop - 18, "b");
   sketch.uprightDimension({kBack, kTop}, {kBack, bottom}, 18, "h");
   sketch.uprightDimension({kBack + kWidth, bottom - kLip}, {kBack + kWidth, bottom},
@@ -211,8 +214,11 @@ void drawZ(Sketch& sketch) {
   constexpr double kTheta = 22 * std::numbers::pi / 180;
   const QPointF alongX(std::cos(kTheta), -std::sin(kTheta));
   const QPointF alongY(std::sin(kTheta), std::cos(kTheta));
-  axis(sketch, kCentroid - 68 * QPointF(1, 0), kCentroid + 96 * QPointF(1, 0), "x1");
-  axis(sketch, kCentroid + 104 * QPointF(0, 1), kCentroid - 104 * QPointF(0, 1), "y1");
+  axis(sketch, kCentroid - 68 * QPointF(1, 0), kCentroid + 86 * QPointF(1, 0), "x1");
+  // y1 is lettered at its lower end: the dimension b and corner 1 hold its upper end.
+  const QPointF y1Foot = kCentroid + 102 * QPointF(0, 1);
+  sketch.line(kCentroid - 94 * QPointF(0, 1), y1Foot, stroke::kCentre);
+  sketch.text(y1Foot + QPointF(0, -4), "y1", Side::Right);
   axis(sketch, kCentroid - 88 * alongX, kCentroid + 88 * alongX, "x");
   axis(sketch, kCentroid - 96 * alongY, kCentroid + 96 * alongY, "y");
   QPainterPath arc;
@@ -220,19 +226,21 @@ void drawZ(Sketch& sketch) {
   arc.arcTo(QRectF(kCentroid - QPointF(58, 58), kCentroid + QPointF(58, 58)), 0, 22);
   sketch.shape(arc, ink::kNone, stroke::kThin);
   sketch.text(kCentroid + QPointF(62, -12), "θ", Side::Right);
+  // The centroid, lettered in the quarter that no axis crosses.
   sketch.circle(kCentroid, 2, ink::kOutline, stroke::kNone);
-  sketch.text(kCentroid + QPointF(-3, 3), "o", Side::Below);
+  sketch.text(kCentroid + QPointF(-11, -7), "o", Side::Left);
   sketch.levelDimension(top, topTip, top.y() - 14, "b");
   sketch.uprightDimension(bottomTip, {bottomTip.x(), top.y()}, bottomTip.x() - 14, "h");
   sketch.leader(topTip + QPointF(-lip / 2, lip / 2), topTip + QPointF(12, 22), "c");
   sketch.leader(bottom + QPointF(-20, 1), bottom + QPointF(-20, 22), "t");
   // The corner points at which the moduli are taken.
-  sketch.text(top + QPointF(-4, -2), "1", Side::Left);
-  sketch.text(topTip + QPointF(2, -4), "2", Side::Above);
+  sketch.text(top + QPointF(-5, -3), "1", Side::Left);
+  sketch.text(topTip + QPointF(4, -3), "2", Side::Right);
   sketch.text(topTip + QPointF(-lip + 2, lip + 2), "3", Side::Below);
 }
 
-// An angle with its heel at `heel`, legs along +x and -y.
+// An angle with its heel at `heel`, legs along +x and -y. The root radius is lettered up the
+// inside of the upright leg, clear of the axes that cross near the root.
 void angle(Sketch& sketch, QPointF heel, double horizontal, double vertical, double t) {
   constexpr double kR = 6;
   QPainterPath outline(heel);
@@ -244,7 +252,7 @@ void angle(Sketch& sketch, QPointF heel, double horizontal, double vertical, dou
   outline.lineTo(heel + QPointF(0, -vertical));
   outline.closeSubpath();
   sketch.shape(outline, ink::kSteel);
-  sketch.leader(heel + QPointF(t + 2, -t - 2), heel + QPointF(t + 26, -t - 24), "R");
+  sketch.leader(heel + QPointF(t + 2, -t - 2), heel + QPointF(t + 10, -vertical + 30), "R");
 }
 
 void drawEqualAngle(Sketch& sketch) {
@@ -257,7 +265,8 @@ void drawEqualAngle(Sketch& sketch) {
   const QPointF diagonal(std::numbers::sqrt2 / 2, -std::numbers::sqrt2 / 2);
   axis(sketch, centroid - 44 * diagonal, centroid + 84 * diagonal, "x0");
   const QPointF across(std::numbers::sqrt2 / 2, std::numbers::sqrt2 / 2);
-  axis(sketch, centroid - 40 * across, centroid + 40 * across, "y0");
+  // Past both legs, so that its letter stands clear of the steel.
+  axis(sketch, centroid - 52 * across, centroid + 58 * across, "y0");
   sketch.uprightDimension({kHeel.x() - 4, centroid.y()}, kHeel, kHeel.x() - 14, "z0");
 }
 

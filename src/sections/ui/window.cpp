@@ -174,7 +174,9 @@ Section_Main::Section_Main()
   showTexts(zValues_, rowTexts(kZSections[kDefaultZ]));
 
   showFamily(Family::WeldedH);
-  setTabSequence({&h_, &b1_, &tw_, &t1_, &b2_, &t2_, &calculate_});
+  // Each frame's inputs as they read, its list after them; the buttons below come last.
+  setTabSequence({&h_, &b1_, &tw_, &t1_, &b2_, &t2_});
+  setTabOrder(&zT_, &zSections_);
 }
 
 void Section_Main::useSizeTables(SizeTableViews views) { sizeTables() = std::move(views); }
@@ -239,9 +241,9 @@ void Section_Main::call(PickFamily family) {
         calcMode_ = CalcMode::RectangularTube;
         break;
     }
-    // The section goes back computed, so the calculator is at hand wherever there is one.
-    calculate_.setEnabled(computed);
-    clear_.setEnabled(family == PickFamily::WeldedH);
+    // The welded H and the tube go back computed from their boxes, so their calculator is at
+    // hand; the buttons are otherwise left as the stand-alone window had them.
+    if (computed) calculate_.setEnabled(true);
     show(&SizeTableViews::hideRectangularTubes);
   }
   banner_.show();
