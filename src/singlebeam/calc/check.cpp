@@ -257,7 +257,7 @@ Outcome checkBeam(const Inputs& inputs) {
 }
 
 std::vector<std::string> messageLines(const Check& check) {
-  const auto line = [&check](std::string head, const Item& item, std::string_view middle) {
+  const auto line = [&check](const std::string& head, const Item& item, std::string_view middle) {
     return head + std::string(sign(check, item)) + std::string(middle) +
            std::string(verdictWord(item.passes));
   };

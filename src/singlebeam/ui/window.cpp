@@ -148,8 +148,7 @@ void SingleBeam_main::layOutCase() {
 
   place(*this, caseSketch_, {240, 2040, 3480, 3000});
 
-  for (std::size_t family = 0; family < iconLists_.size(); ++family) {
-    IconList& list = iconLists_.at(family);
+  for (IconList& list : iconLists_) {
     place(*this, list, {240, 5130, 3480, 3870});
     list.onClick([this](const std::string& key) { code_.setValue(key); });
   }
@@ -246,7 +245,8 @@ void SingleBeam_main::layOutSection() {
   add<Label>(sectionFrame_, {150, 2460, 0, 255}, "Label39", "Ix(cm4)   Wx(cm3)  Sx(cm3)  G(kg/m)");
   const std::array<std::pair<TextBox*, int>, 4> values{
       {{&Ix_, 120}, {&Wx_, 1020}, {&Sx_, 1830}, {&G_, 2640}}};
-  for (const auto& [box, left] : values) {
+  for (const auto& [value, left] : values) {
+    TextBox* box = value;  // a lambda cannot capture a structured binding in every compiler
     place(sectionFrame_, *box, {left, 2790, 780, kRow});
     box->onChange([box] { fitValue(*box); });
   }
