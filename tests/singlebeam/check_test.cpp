@@ -257,6 +257,7 @@ TEST(SingleBeamCheck, RefusesWhatItCannotJudge) {
   EXPECT_EQ(with([](Inputs& in) { in.point.deadFactor = "-1.2"; }), badInput());
   EXPECT_EQ(with([](Inputs& in) { in.point.design = "1e999"; }), badInput());
   EXPECT_EQ(with([](Inputs& in) { in.deflectionLimit = "L/"; }), badInput());
+  EXPECT_EQ(with([](Inputs& in) { in.deflectionLimit = "L/1E39"; }), badInput());
   EXPECT_EQ(with([](Inputs& in) { in.tf = "101"; }), thicknessOutOfRange());
   EXPECT_EQ(with([](Inputs& in) {
               in.code = "2-5";

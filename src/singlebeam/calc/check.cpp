@@ -1,6 +1,7 @@
 #include "singlebeam/calc/check.h"
 
 #include <cmath>
+#include <limits>
 
 #include "checks/rules.h"
 #include "numbers/number_text.h"
@@ -72,7 +73,9 @@ Read readInputs(const Inputs& in, const LoadCase& loadCase) {
   read.tw = Zero_Guard(workingWeb(in.tw, in.sectionTag), Eps4);
   read.tf = static_cast<float>(Num_Read(in.tf));
   read.gammaX = Zero_Guard(static_cast<float>(Num_Read(in.gammaX)), 0.0001);
-  read.limit = deflectionLimit(in.deflectionLimit);
+  // The limit is judged in single precision, beyond whose range it would be infinite.
+  const std::optional<double> limit = deflectionLimit(in.deflectionLimit);
+  if (limit && *limit <= std::numeric_limits<float>::max()) read.limit = limit;
   return read;
 }
 
