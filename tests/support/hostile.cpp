@@ -44,7 +44,7 @@ void WindowTest::expectOnlyNumbersOnShow() {
   for (const QString& text : shown) EXPECT_FALSE(text.contains(kNotANumber)) << text.toStdString();
 }
 
-void WindowTest::tryHostileTexts(std::initializer_list<std::string_view> buttons) {
+void WindowTest::tryHostileTexts(const std::vector<std::string_view>& buttons) {
   int tried = 0;
   for (QLineEdit* box : window().findChildren<QLineEdit*>()) {
     if (!box->isVisible() || !box->isEnabled() || box->isReadOnly()) continue;

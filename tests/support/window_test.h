@@ -85,7 +85,7 @@ class WindowTest : public testing::Test, private QObject {
 
   // Puts each hostile text into each input that the user can edit now, leaves it and clicks the
   // buttons: no nan or inf may come on show.
-  void tryHostileTexts(std::initializer_list<std::string_view> buttons);
+  void tryHostileTexts(const std::vector<std::string_view>& buttons);
 
   // Opens damaged copies of a good record: each changes nothing, or opens and can be checked.
   void tryDamagedRecords(std::string_view saveButton, std::string_view openButton,

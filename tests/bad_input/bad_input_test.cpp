@@ -1,0 +1,215 @@
+// Every window of the kit in each of its forms takes the hostile texts in each input, and each
+// record reader takes damaged and foreign records.
+#include <QApplication>
+#include <QTabBar>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "anchor/ui/window.h"
+#include "beam/ui/window.h"
+#include "builtup_h/ui/window.h"
+#include "checks/message.h"
+#include "fastener/ui/window.h"
+#include "foundation/ui/window.h"
+#include "interpolation/ui/one_way_window.h"
+#include "interpolation/ui/two_way_window.h"
+#include "joint/ui/window.h"
+#include "numbers/number_text.h"
+#include "sections/ui/window.h"
+#include "singlebeam/calc/catalogue.h"
+#include "singlebeam/ui/window.h"
+#include "support/window_test.h"
+
+namespace kit {
+namespace {
+
+template <typename W>
+QWidget& shows() {
+  return showWindow<W>();
+}
+
+using Opener = QWidget& (*)();
+
+struct Step {
+  enum class Kind { Click, Choose, Type, Tab } kind;
+  std::string name;
+  std::string text;  // the entry chosen or the text typed
+  int tab = 0;
+};
+
+Step clickOn(std::string name) { return {Step::Kind::Click, std::move(name), {}}; }
+Step chooseIn(std::string name, std::string entry) {
+  return {Step::Kind::Choose, std::move(name), std::move(entry)};
+}
+Step typeIn(std::string name, std::string text) {
+  return {Step::Kind::Type, std::move(name), std::move(text)};
+}
+Step tabOf(std::string strip, int index) { return {Step::Kind::Tab, std::move(strip), {}, index}; }
+
+// A window brought into one of its forms, and the buttons that then act on its inputs.
+struct Form {
+  std::string name;
+  Opener open;
+  std::vector<Step> steps;
+  std::vector<std::string_view> buttons;
+};
+
+void PrintTo(const Form& form, std::ostream* out) { *out << form.name; }
+
+class KitTest : public WindowTest {
+ protected:
+  void take(const Step& step) {
+    switch (step.kind) {
+      case Step::Kind::Click: click(step.name); break;
+      case Step::Kind::Choose: choose(step.name, step.text); break;
+      case Step::Kind::Type: type(step.name, step.text); break;
+      case Step::Kind::Tab: {
+        auto& tabs = control<QTabBar>(step.name);
+        QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(step.tab).center());
+        QApplication::processEvents();
+        break;
+      }
+    }
+  }
+
+  void bringUp(const Form& form) {
+    use(form.open());
+    for (const Step& step : form.steps) take(step);
+    std::ignore = messages();
+  }
+};
+
+// For each support form and kind of load, the cases that use the most of a, b and c, with and
+// without equally spaced loads, whose count comes from L / c.
+std::vector<Form> singleBeamForms() {
+  using singlebeam::LoadCase;
+  std::map<std::tuple<int, singlebeam::LoadKind, bool>, const LoadCase*> widest;
+  const auto uses = [](const LoadCase& c) { return int{c.uses.a} + int{c.uses.b} + int{c.uses.c}; };
+  for (const LoadCase& loadCase : singlebeam::catalogue()) {
+    const LoadCase*& held = widest[{loadCase.family(), loadCase.kind, loadCase.spaced()}];
+    if (held == nullptr || uses(loadCase) > uses(*held)) held = &loadCase;
+  }
+  // Dimensions in a span of 6 that keep the case's rules.
+  const auto dimensionsOf = [](const LoadCase& loadCase) {
+    const double sizes[]{1, 1.5, 2, 3, 4};
+    for (const double a : sizes) {
+      for (const double b : sizes) {
+        for (const double c : sizes) {
+          if (singlebeam::brokenRules(loadCase, 6, loadCase.uses.a ? a : 0, loadCase.uses.b ? b : 0,
+                                      loadCase.uses.c ? c : 0)
+                  .empty()) {
+            return std::array{a, b, c};
+          }
+        }
+      }
+    }
+    ADD_FAILURE() << "no dimensions keep the rules of " << loadCase.code;
+    return std::array{0.0, 0.0, 0.0};
+  };
+  std::vector<Form> forms;
+  for (const auto& [group, loadCase] : widest) {
+    Form form{"SingleBeam_" + std::to_string(loadCase->family()) + "_" +
+                  std::to_string(loadCase->number()),
+              &shows<singlebeam::SingleBeam_main>,
+              {typeIn("Text1", std::string(loadCase->code))},
+              {"Command1"}};
+    const auto [a, b, c] = dimensionsOf(*loadCase);
+    const std::array<std::pair<bool, std::pair<const char*, double>>, 3> dimensions{
+        {{loadCase->uses.a, {"Text3", a}},
+         {loadCase->uses.b, {"Text4", b}},
+         {loadCase->uses.c, {"Text5", c}}}};
+    for (const auto& [used, box] : dimensions) {
+      if (used) form.steps.push_back(typeIn(box.first, Num_Text(box.second)));
+    }
+    forms.push_back(std::move(form));
+  }
+  forms.push_back({"SingleBeam_custom_section",
+                   &shows<singlebeam::SingleBeam_main>,
+                   {chooseIn("Combo7", "自定义")},
+                   {"Command1"}});
+  return forms;
+}
+
+// Each way of entering a fastener, with the first standard and size that ask for it.
+std::vector<Form> fastenerForms() {
+  using namespace fastener;
+  const std::pair<std::string_view, ConnectionType> types[]{{"螺栓", ConnectionType::Bolt},
+                                                            {"螺母", ConnectionType::Nut},
+                                                            {"垫圈", ConnectionType::Washer}};
+  std::vector<Form> forms;
+  std::vector<InputMode> tried;
+  for (const auto& [typeName, type] : types) {
+    for (const std::string_view name : Catalogue_List(type)) {
+      const FastenerStandard& standard = *Catalogue_Find(name);
+      if (std::ranges::find(tried, standard.mode) != tried.end()) continue;
+      tried.push_back(standard.mode);
+      forms.push_back(
+          {"Coravel_mode" + std::to_string(static_cast<int>(standard.mode)),
+           &shows<Form1>,
+           {chooseIn("Combo1", std::string(typeName)), chooseIn("Combo2", std::string(name)),
+            chooseIn("Combo3", std::string(standard.sizes.front().text))},
+           {"Command1"}});
+    }
+  }
+  return forms;
+}
+
+std::vector<Form> allForms() {
+  std::vector<Form> forms{
+      {"Beam", &shows<beam::beam_Form1>, {}, {"Command1"}},
+      {"Beam_Q345", &shows<beam::beam_Form1>, {clickOn("Option2")}, {"Command1"}},
+      {"Anchor_Q345", &shows<anchor::Anchor_Main>, {clickOn("Option2")}, {"Command1", "Command2"}},
+      {"Joint", &shows<joint::Joint_Main>, {}, {"Command2"}},
+      {"Joint_splice", &shows<joint::Joint_Main>, {clickOn("Option8")}, {"Command2"}},
+      {"Joint_asymmetric_88_Q345",
+       &shows<joint::Joint_Main>,
+       {clickOn("Option2"), clickOn("Option4"), clickOn("Option6")},
+       {"Command2"}},
+      {"Footing_sized", &shows<foundation::Foundation_Main>, {clickOn("Option4")}, {"Command1"}},
+      {"Footing_sized_direct",
+       &shows<foundation::Foundation_Main>,
+       {clickOn("Option4"), clickOn("Option1")},
+       {"Command1"}},
+      {"Section_H_unsymmetric",
+       &shows<sections::Section_Main>,
+       {tabOf("TabStrip2", 1)},
+       {"Command1"}},
+      {"Section_round_bar",
+       &shows<sections::Section_Main>,
+       {tabOf("TabStrip1", 6), clickOn("Option4")},
+       {"Command1"}},
+      {"TwoWay", &shows<interpolation::Evaluation_Main>, {}, {"Command1"}},
+      {"Pelsin", &shows<builtup_h::Pelsin>, {}, {"IDOK"}},
+  };
+  // The I-beams, channels and angles are picked from lists of sizes and take no typing.
+  for (const int family : {1, 2, 6, 7}) {
+    forms.push_back({"Section_family" + std::to_string(family),
+                     &shows<sections::Section_Main>,
+                     {tabOf("TabStrip1", family)},
+                     {"Command1"}});
+  }
+  std::ranges::move(singleBeamForms(), std::back_inserter(forms));
+  std::ranges::move(fastenerForms(), std::back_inserter(forms));
+  return forms;
+}
+
+class EveryForm : public KitTest, public testing::WithParamInterface<Form> {};
+
+TEST_P(EveryForm, SurvivesHostileTexts) {
+  bringUp(GetParam());
+  // From inputs that check, so that each hostile text meets a working check.
+  for (const std::string_view button : GetParam().buttons) click(button);
+  EXPECT_THAT(messages(), testing::Not(testing::Contains(badInput())));
+  tryHostileTexts(GetParam().buttons);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kit, EveryForm, testing::ValuesIn(allForms()),
+                         [](const testing::TestParamInfo<Form>& form) { return form.param.name; });
+
+}  // namespace
+}  // namespace kit
