@@ -222,7 +222,7 @@ Outcome checkBeam(const Inputs& inputs) {
     c.ratio = static_cast<float>((span / std::abs(c.fmax)) * 1000);
     c.ratio = static_cast<float>(Round_1(c.ratio));
   }
-  if (!isFinite(c) || !std::isfinite(fEI)) return badInput();
+  if (!std::isfinite(fEI)) return badInput();
 
   c.RA = Round_2(c.RA);
   c.RB = Round_2(c.RB);
@@ -232,6 +232,8 @@ Outcome checkBeam(const Inputs& inputs) {
   c.tauA = Round_2(c.tauA);
   c.tauB = Round_2(c.tauB);
   c.fmax = Round_2(c.fmax);
+  // Rounding scales the value up first, so a value near the double range overflows there.
+  if (!isFinite(c)) return badInput();
   c.tauMax = std::max(std::abs(c.tauA), std::abs(c.tauB));
   c.limit = static_cast<float>(*r.limit);
 
