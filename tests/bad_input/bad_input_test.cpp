@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -22,6 +23,8 @@
 #include "numbers/number_text.h"
 #include "sections/ui/window.h"
 #include "singlebeam/calc/catalogue.h"
+#include "singlebeam/calc/check.h"
+#include "singlebeam/calc/report.h"
 #include "singlebeam/ui/window.h"
 #include "support/window_test.h"
 
@@ -84,6 +87,24 @@ class KitTest : public WindowTest {
   }
 };
 
+// Dimensions in a span of 6 that keep the case's rules.
+std::array<double, 3> dimensionsOf(const singlebeam::LoadCase& loadCase) {
+  const double sizes[]{1, 1.5, 2, 3, 4};
+  for (const double a : sizes) {
+    for (const double b : sizes) {
+      for (const double c : sizes) {
+        if (singlebeam::brokenRules(loadCase, 6, loadCase.uses.a ? a : 0, loadCase.uses.b ? b : 0,
+                                    loadCase.uses.c ? c : 0)
+                .empty()) {
+          return {a, b, c};
+        }
+      }
+    }
+  }
+  ADD_FAILURE() << "no dimensions keep the rules of " << loadCase.code;
+  return {0, 0, 0};
+}
+
 // For each support form and kind of load, the cases that use the most of a, b and c, with and
 // without equally spaced loads, whose count comes from L / c.
 std::vector<Form> singleBeamForms() {
@@ -94,23 +115,6 @@ std::vector<Form> singleBeamForms() {
     const LoadCase*& held = widest[{loadCase.family(), loadCase.kind, loadCase.spaced()}];
     if (held == nullptr || uses(loadCase) > uses(*held)) held = &loadCase;
   }
-  // Dimensions in a span of 6 that keep the case's rules.
-  const auto dimensionsOf = [](const LoadCase& loadCase) {
-    const double sizes[]{1, 1.5, 2, 3, 4};
-    for (const double a : sizes) {
-      for (const double b : sizes) {
-        for (const double c : sizes) {
-          if (singlebeam::brokenRules(loadCase, 6, loadCase.uses.a ? a : 0, loadCase.uses.b ? b : 0,
-                                      loadCase.uses.c ? c : 0)
-                  .empty()) {
-            return std::array{a, b, c};
-          }
-        }
-      }
-    }
-    ADD_FAILURE() << "no dimensions keep the rules of " << loadCase.code;
-    return std::array{0.0, 0.0, 0.0};
-  };
   std::vector<Form> forms;
   for (const auto& [group, loadCase] : widest) {
     Form form{"SingleBeam_" + std::to_string(loadCase->family()) + "_" +
@@ -210,6 +214,67 @@ TEST_P(EveryForm, SurvivesHostileTexts) {
 
 INSTANTIATE_TEST_SUITE_P(Kit, EveryForm, testing::ValuesIn(allForms()),
                          [](const testing::TestParamInfo<Form>& form) { return form.param.name; });
+
+// Every load case, with each hostile text in each dimension and load, and in L and c together:
+// the count of spaced loads follows from L / c.
+TEST(EveryLoadCase, RefusesOrShowsOnlyNumbers) {
+  using namespace singlebeam;
+  const auto expectOnlyNumbers = [](const Inputs& in) {
+    const Outcome outcome = checkBeam(in);
+    const auto* check = std::get_if<Check>(&outcome);
+    if (check == nullptr) return;
+    const ResultTexts r = resultTexts(*check);
+    // Number text shows what is not finite as two hyphens; the report's rules are longer runs.
+    for (const std::string& text :
+         {r.RA, r.RB, r.Mmax, r.sigma, r.tauA, r.tauB, r.fmax, r.ratio, messageOf(*check).text}) {
+      EXPECT_THAT(text, testing::Not(testing::ContainsRegex("nan|inf|--"))) << in.L << " " << in.c;
+    }
+    EXPECT_THAT(reportText({}, "", *check),
+                testing::Not(testing::ContainsRegex("nan|inf|[^-]--[^-]")));
+  };
+  for (const LoadCase& loadCase : catalogue()) {
+    SCOPED_TRACE(loadCase.code);
+    const auto [a, b, c] = dimensionsOf(loadCase);
+    Inputs in{.code = std::string(loadCase.code),
+              .L = "6",
+              .a = loadCase.uses.a ? Num_Text(a) : "",
+              .b = loadCase.uses.b ? Num_Text(b) : "",
+              .c = loadCase.uses.c ? Num_Text(c) : "",
+              .point = {"36", "36", "1.2", "1.4", "72", "93.6"},
+              .spread = {"6", "6", "1.2", "1.4", "12", "15.6"},
+              .moment = {"108", "108", "1.2", "1.4", "216", "280.8"},
+              .sectionTag = "H型钢",
+              .caption = "H型钢：350*200*6*8",
+              .Ix = "11221.81",
+              .Wx = "641.24",
+              .Sx = "357.26",
+              .G = "40.85",
+              .tf = "8",
+              .tw = "6",
+              .grade = "Q235",
+              .gammaX = "1.05",
+              .deflectionLimit = "L/250"};
+    LoadTexts& loads = loadCase.kind == LoadKind::Point    ? in.point
+                       : loadCase.kind == LoadKind::Spread ? in.spread
+                                                           : in.moment;
+    for (std::string* field : {&in.L, &in.a, &in.b, &in.c, &loads.characteristic, &loads.design}) {
+      const std::string before = *field;
+      for (const std::string& text : hostileTexts()) {
+        *field = text;
+        expectOnlyNumbers(in);
+      }
+      *field = before;
+    }
+    for (const std::string& L : hostileTexts()) {
+      for (const std::string& spacing : hostileTexts()) {
+        Inputs spaced = in;
+        spaced.L = L;
+        spaced.c = spacing;
+        expectOnlyNumbers(spaced);
+      }
+    }
+  }
+}
 
 }  // namespace
 }  // namespace kit

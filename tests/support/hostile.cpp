@@ -8,18 +8,6 @@
 namespace kit {
 namespace {
 
-const Texts kHostileTexts{"",
-                          "abc",
-                          "0",
-                          "-1",
-                          "1E39",
-                          "1E308",
-                          "1E999",
-                          "1E-320",
-                          "１２３",
-                          "\x01",
-                          std::string(400, '9')};
-
 Texts contentsOf(const QWidget& window) {
   Texts contents;
   for (const QLineEdit* box : window.findChildren<QLineEdit*>()) {
@@ -29,6 +17,21 @@ Texts contentsOf(const QWidget& window) {
 }
 
 }  // namespace
+
+const Texts& hostileTexts() {
+  static const Texts texts{"",
+                           "abc",
+                           "0",
+                           "-1",
+                           "1E39",
+                           "1E308",
+                           "1E999",
+                           "1E-320",
+                           "１２３",
+                           "\x01",
+                           std::string(400, '9')};
+  return texts;
+}
 
 void WindowTest::expectOnlyNumbersOnShow() {
   static const QRegularExpression kNotANumber("(?<![a-z])(nan|inf)",
@@ -51,7 +54,7 @@ void WindowTest::tryHostileTexts(const std::vector<std::string_view>& buttons) {
     const QString name =
         box->objectName().isEmpty() ? box->parent()->objectName() : box->objectName();
     const QString before = box->text();
-    for (const std::string& text : kHostileTexts) {
+    for (const std::string& text : hostileTexts()) {
       SCOPED_TRACE(name.toStdString() + " holds \"" + text.substr(0, 10) + '"');
       use(window());
       box->setFocus(Qt::TabFocusReason);
@@ -93,7 +96,7 @@ void WindowTest::tryDamagedRecords(std::string_view saveButton, std::string_view
   // Each field in turn, with one of the hostile texts in its place.
   std::size_t turn = 0;
   for (std::size_t start = 0; start < good.size(); start = good.find('\x01', start) + 1) {
-    const std::string& text = kHostileTexts[turn++ % kHostileTexts.size()];
+    const std::string& text = hostileTexts()[turn++ % hostileTexts().size()];
     SCOPED_TRACE("field " + std::to_string(turn));
     if (opens(good.substr(0, start) + text + good.substr(good.find('\x01', start)))) {
       click(checkButton);

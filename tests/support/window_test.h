@@ -27,6 +27,10 @@ void PrintTo(const Message& message, std::ostream* out);
 using Texts = std::vector<std::string>;
 using Messages = std::vector<Message>;
 
+// Empty, not a number, zero, negative, beyond float and double, below the least double, digits of
+// another width, a field end mark, and more digits than any box expects.
+[[nodiscard]] const Texts& hostileTexts();
+
 class WindowTest : public testing::Test, private QObject {
  protected:
   WindowTest();
