@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <functional>
 #include <map>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 #include "anchor/ui/window.h"
@@ -214,6 +216,147 @@ TEST_P(EveryForm, SurvivesHostileTexts) {
 
 INSTANTIATE_TEST_SUITE_P(Kit, EveryForm, testing::ValuesIn(allForms()),
                          [](const testing::TestParamInfo<Form>& form) { return form.param.name; });
+
+// A tool that keeps its design in a record.
+struct RecordTool {
+  std::string name;
+  Opener open;
+  std::string_view save, reopen, check, report, reportPath;
+  // Counted from 1: the flags and the entries of fixed lists. The last field names the tool.
+  std::vector<int> fixedFields;
+};
+
+void PrintTo(const RecordTool& tool, std::ostream* out) { *out << tool.name; }
+
+const std::vector<RecordTool>& recordTools() {
+  static const std::vector<RecordTool> tools{
+      {"Anchor",
+       &shows<anchor::Anchor_Main>,
+       "Command6",
+       "Command7",
+       "Command1",
+       "Command5",
+       "Label34",
+       {10, 11}},
+      {"Beam",
+       &shows<beam::beam_Form1>,
+       "Command6",
+       "Command7",
+       "Command1",
+       "Command4",
+       "Label54",
+       {13, 14}},
+      {"Joint",
+       &shows<joint::Joint_Main>,
+       "Command5",
+       "Command6",
+       "Command2",
+       "Command4",
+       "Label37",
+       {3, 4, 29, 31, 34}},
+      {"SingleBeam",
+       &shows<singlebeam::SingleBeam_main>,
+       "Command5",
+       "Command6",
+       "Command1",
+       "Command4",
+       "Label36",
+       {3, 35, 38}},
+  };
+  return tools;
+}
+
+// The record with field `field`, counted from 1, in place of its own.
+std::string withField(const std::string& record, int field, std::string_view text) {
+  std::size_t start = 0;
+  for (int i = 1; i < field; ++i) start = record.find('\x01', start) + 1;
+  const std::size_t end = record.find('\x01', start);
+  return record.substr(0, start) + std::string(text) + record.substr(end);
+}
+
+class EveryRecord : public KitTest, public testing::WithParamInterface<RecordTool> {
+ protected:
+  EveryRecord() { use(GetParam().open()); }
+
+  std::string goodRecord(std::string_view name) {
+    pickFile(path(name));
+    click(GetParam().save);
+    return fileBytes(name);
+  }
+};
+
+TEST_P(EveryRecord, RefusesDamagedRecordsWhole) {
+  tryDamagedRecords(GetParam().save, GetParam().reopen, GetParam().check);
+  const std::string good = goodRecord("good.brk");
+  for (const int field : GetParam().fixedFields) {
+    for (const std::string_view text : {"", "abc", " 1.5x", "\xFF"}) {
+      EXPECT_FALSE(opensRecord(GetParam().reopen, withField(good, field, text)))
+          << "field " << field << " holds " << text;
+    }
+  }
+}
+
+TEST_P(EveryRecord, RefusesTheRecordsOfOtherTools) {
+  for (const RecordTool& other : recordTools()) {
+    if (other.name == GetParam().name) continue;
+    use(other.open());
+    pickFile(path(other.name + ".brk"));
+    click(other.save);
+    const std::string foreign = fileBytes(other.name + ".brk");
+    ASSERT_TRUE(foreign.ends_with("\x01\x01")) << other.name;
+    other.open().close();
+    use(GetParam().open());
+    EXPECT_FALSE(opensRecord(GetParam().reopen, foreign)) << other.name;
+  }
+}
+
+// Writing stops at 8 bytes, as on a full disk.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit full{8, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, handler_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit before_{};
+  void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST_P(EveryRecord, AFailedWriteLeavesTheOldFileAndSaysSo) {
+  const std::string old = goodRecord("design.brk");
+  click(GetParam().check);
+  std::ignore = messages();
+  const std::string report = writeBytes("report.doc", "an older report");
+  {
+    const FullDisk full;
+    answer(Answer::Yes);
+    pickFile(path("design.brk"));
+    click(GetParam().save);
+    answer(Answer::Yes);
+    pickFile(report);
+    click(GetParam().report);
+  }
+  const auto failed = [](const std::string& file) {
+    return Message{file + " 保存失败！", Icon::Critical, "错误"};
+  };
+  EXPECT_THAT(messages(), testing::IsSupersetOf({failed(path("design.brk")), failed(report)}));
+  EXPECT_EQ(fileBytes("design.brk"), old);
+  EXPECT_EQ(fileBytes("report.doc"), "an older report");
+  EXPECT_EQ(text(GetParam().reportPath), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kit, EveryRecord, testing::ValuesIn(recordTools()),
+                         [](const testing::TestParamInfo<RecordTool>& tool) {
+                           return tool.param.name;
+                         });
 
 // Every load case, with each hostile text in each dimension and load, and in L and c together:
 // the count of spaced loads follows from L / c.

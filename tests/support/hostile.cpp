@@ -1,4 +1,6 @@
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -8,10 +10,17 @@
 namespace kit {
 namespace {
 
+// What the user could change: texts, chosen entries and options.
 Texts contentsOf(const QWidget& window) {
   Texts contents;
   for (const QLineEdit* box : window.findChildren<QLineEdit*>()) {
     contents.push_back(box->text().toStdString());
+  }
+  for (const QComboBox* list : window.findChildren<QComboBox*>()) {
+    if (!list->isEditable()) contents.push_back(list->currentText().toStdString());
+  }
+  for (const QAbstractButton* option : window.findChildren<QAbstractButton*>()) {
+    if (option->isCheckable()) contents.emplace_back(option->isChecked() ? "(x)" : "( )");
   }
   return contents;
 }
@@ -69,6 +78,16 @@ void WindowTest::tryHostileTexts(const std::vector<std::string_view>& buttons) {
   EXPECT_GT(tried, 0);
 }
 
+bool WindowTest::opensRecord(std::string_view openButton, const std::string& bytes) {
+  const Message mismatch{"打开的文件与本子程序不匹配！", Icon::Exclamation, "文件打开错误"};
+  const Texts before = contentsOf(window());
+  pickFile(writeBytes("damaged.brk", bytes));
+  click(openButton);
+  const bool refused = testing::Value(messages(), testing::Contains(mismatch));
+  EXPECT_TRUE(!refused || contentsOf(window()) == before) << "half opened";
+  return !refused;
+}
+
 void WindowTest::tryDamagedRecords(std::string_view saveButton, std::string_view openButton,
                                    std::string_view checkButton) {
   pickFile(path("good.brk"));
@@ -76,15 +95,7 @@ void WindowTest::tryDamagedRecords(std::string_view saveButton, std::string_view
   const std::string good = fileBytes("good.brk");
   ASSERT_TRUE(good.ends_with("\x01\x01"));
 
-  const Message mismatch{"打开的文件与本子程序不匹配！", Icon::Exclamation, "文件打开错误"};
-  const auto opens = [&](const std::string& bytes) {
-    const Texts before = contentsOf(window());
-    pickFile(writeBytes("damaged.brk", bytes));
-    click(openButton);
-    const bool refused = testing::Value(messages(), testing::Contains(mismatch));
-    EXPECT_TRUE(!refused || contentsOf(window()) == before) << "half opened";
-    return !refused;
-  };
+  const auto opens = [&](const std::string& bytes) { return opensRecord(openButton, bytes); };
 
   for (const std::string& foreign :
        {std::string(), good.substr(0, good.size() / 2), "\x01" + good,

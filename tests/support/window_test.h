@@ -91,6 +91,9 @@ class WindowTest : public testing::Test, private QObject {
   // buttons: no nan or inf may come on show.
   void tryHostileTexts(const std::vector<std::string_view>& buttons);
 
+  // Opens a record of these bytes: whether it opened. One that is refused changes nothing.
+  bool opensRecord(std::string_view openButton, const std::string& bytes);
+
   // Opens damaged copies of a good record: each changes nothing, or opens and can be checked.
   void tryDamagedRecords(std::string_view saveButton, std::string_view openButton,
                          std::string_view checkButton);
