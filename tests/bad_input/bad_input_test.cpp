@@ -1,12 +1,15 @@
 // Every window of the kit in each of its forms takes the hostile texts in each input, and each
 // record reader takes damaged and foreign records.
 #include <QApplication>
+#include <QLocale>
 #include <QTabBar>
 #include <QTest>
 
 #include <algorithm>
 #include <array>
+#include <clocale>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -357,6 +360,63 @@ INSTANTIATE_TEST_SUITE_P(Kit, EveryRecord, testing::ValuesIn(recordTools()),
                          [](const testing::TestParamInfo<RecordTool>& tool) {
                            return tool.param.name;
                          });
+
+// The process's C and Qt locales write a decimal comma while it lasts. A missing C locale is
+// compiled into the test's folder.
+class DecimalComma {
+ public:
+  explicit DecimalComma(const std::string& folder) {
+    if (std::setlocale(LC_ALL, kName) == nullptr) {
+      const std::string compile = "localedef -i de_DE -f UTF-8 '" + folder + "/" + kName + "'";
+      if (std::system(compile.c_str()) == 0) qputenv("LOCPATH", qt(folder).toLocal8Bit());
+      set_ = std::setlocale(LC_ALL, kName) != nullptr;
+    }
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  }
+  ~DecimalComma() {
+    std::setlocale(LC_ALL, "C");
+    QLocale::setDefault(QLocale::c());
+  }
+  DecimalComma(const DecimalComma&) = delete;
+  DecimalComma& operator=(const DecimalComma&) = delete;
+
+  [[nodiscard]] bool isSet() const { return set_; }
+
+ private:
+  static constexpr const char* kName = "de_DE.UTF-8";
+  bool set_ = true;
+};
+
+TEST_F(KitTest, NumbersReadAndPrintAlikeUnderADecimalComma) {
+  const DecimalComma comma(path(""));
+  if (!comma.isSet()) GTEST_SKIP() << "no German locale can be made here";
+  ASSERT_EQ(std::localeconv()->decimal_point, std::string(","));
+  EXPECT_EQ(Num_Read("1.5"), 1.5);
+  EXPECT_EQ(Num_Read("1,5"), 1);
+  EXPECT_EQ(Num_Text(1234.5), "1234.5");
+  EXPECT_EQ(Num_SignText(-0.25), "-.25");
+
+  use(showWindow<singlebeam::SingleBeam_main>());
+  type("Text6", "10");
+  EXPECT_EQ(texts({"Text16", "Text8"}), (Texts{"46", "62.4"}));
+  type("Text6", "36");
+  click("Command1");
+  EXPECT_EQ(texts({"Label17", "Label18", "Label19", "Label15", "Label20", "Label21", "Label28",
+                   "Label29"}),
+            (Texts{"46.8", "46.8", "140.4", "208.52", "24.83", "24.83", "14.02", "1/ 428.1"}));
+  std::ignore = messages();
+  pickFile(path("design.brk"));
+  click("Command5");
+  const std::string record = fileText("design.brk");
+  EXPECT_THAT(record, testing::HasSubstr("\x01"
+                                         "93.6\x01"));
+  EXPECT_THAT(record, testing::Not(testing::HasSubstr(",")));
+  type("Text2", "7");
+  pickFile(path("design.brk"));
+  click("Command6");
+  EXPECT_EQ(text("Text2"), "6");
+  EXPECT_EQ(messages(), Messages{});
+}
 
 // Every load case, with each hostile text in each dimension and load, and in L and c together:
 // the count of spaced loads follows from L / c.
