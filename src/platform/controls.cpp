@@ -46,12 +46,16 @@ class Leaving : public QObject {
   // True when a message was shown.
   bool run() {
     if (std::exchange(done_, true)) return false;
-    if (clicked_) clicked_->removeEventFilter(this);
+    const QPointer<QAbstractButton> clicked = clicked_;
+    const std::function<void()> handler = std::move(handler_);
+    if (clicked) clicked->removeEventFilter(this);
     deleteLater();
+    // The event loop of a message box that the handler shows deletes this object: from here on
+    // only locals are used.
     const int shown = messagesShown();
-    handler_();
+    handler();
     const bool answered = messagesShown() != shown;
-    if (answered && clicked_) clicked_->setDown(false);
+    if (answered && clicked) clicked->setDown(false);
     return answered;
   }
 
