@@ -109,6 +109,8 @@ TEST_F(TwoWayWindow, DamagedStateShowsItsNumbersAndZeros) {
       {std::string(5000, '\1'), {}},
       {std::string(1 << 21, '9'), {}},
       {std::string(998, ' ') + "123\1 4", {"12"}},
+      // A record of another tool: its names are no numbers.
+      {"\xB3\xA7\xB7\xBF\1J2\1 1\1 2.5\1SB\1\1", {"0", "0", "1", "2.5"}},
       // The tail of a longer state that was written over.
       {std::string(kExampleState) + "5\1 99\1\1",
        {"10", "20", "15", "1", "3", "2.5", "100", "200", "300", "400", "150", "250", "300", "350",

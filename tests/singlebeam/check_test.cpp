@@ -268,7 +268,14 @@ TEST(SingleBeamCheck, RefusesWhatItCannotJudge) {
   EXPECT_EQ(with([](Inputs& in) { in.point.deadFactor = "-1.2"; }), badInput());
   EXPECT_EQ(with([](Inputs& in) { in.point.design = "1e999"; }), badInput());
   EXPECT_EQ(with([](Inputs& in) { in.deflectionLimit = "L/"; }), badInput());
-  EXPECT_EQ(with([](Inputs& in) { in.deflectionLimit = "L/1E39"; }), badInput());  // no single
+  EXPECT_EQ(with([](Inputs& in) { in.deflectionLimit = "L/1E39"; }), badInput());
+  // RA near 1E154, so Mmax = RA ^ 2 / (2 * qd) is finite until it is rounded.
+  EXPECT_EQ(with([](Inputs& in) {
+              in.code = "2-7";
+              in.a = "1E39";
+              in.b = "4";
+            }),
+            badInput());
   EXPECT_EQ(with([](Inputs& in) { in.tf = "101"; }), thicknessOutOfRange());
   EXPECT_EQ(with([](Inputs& in) {
               in.code = "2-5";

@@ -1,4 +1,6 @@
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -8,27 +10,37 @@
 namespace kit {
 namespace {
 
-const Texts kHostileTexts{"",
-                          "abc",
-                          "0",
-                          "-1",
-                          "1E39",
-                          "1E308",
-                          "1E999",
-                          "1E-320",
-                          "１２３",
-                          "\x01",
-                          std::string(400, '9')};
-
+// What the user could change: texts, chosen entries and options.
 Texts contentsOf(const QWidget& window) {
   Texts contents;
   for (const QLineEdit* box : window.findChildren<QLineEdit*>()) {
     contents.push_back(box->text().toStdString());
   }
+  for (const QComboBox* list : window.findChildren<QComboBox*>()) {
+    if (!list->isEditable()) contents.push_back(list->currentText().toStdString());
+  }
+  for (const QAbstractButton* option : window.findChildren<QAbstractButton*>()) {
+    if (option->isCheckable()) contents.emplace_back(option->isChecked() ? "(x)" : "( )");
+  }
   return contents;
 }
 
 }  // namespace
+
+const Texts& hostileTexts() {
+  static const Texts texts{"",
+                           "abc",
+                           "0",
+                           "-1",
+                           "1E39",
+                           "1E308",
+                           "1E999",
+                           "1E-320",
+                           "１２３",
+                           "\x01",
+                           std::string(400, '9')};
+  return texts;
+}
 
 void WindowTest::expectOnlyNumbersOnShow() {
   static const QRegularExpression kNotANumber("(?<![a-z])(nan|inf)",
@@ -44,14 +56,14 @@ void WindowTest::expectOnlyNumbersOnShow() {
   for (const QString& text : shown) EXPECT_FALSE(text.contains(kNotANumber)) << text.toStdString();
 }
 
-void WindowTest::tryHostileTexts(std::initializer_list<std::string_view> buttons) {
+void WindowTest::tryHostileTexts(const std::vector<std::string_view>& buttons) {
   int tried = 0;
   for (QLineEdit* box : window().findChildren<QLineEdit*>()) {
     if (!box->isVisible() || !box->isEnabled() || box->isReadOnly()) continue;
     const QString name =
         box->objectName().isEmpty() ? box->parent()->objectName() : box->objectName();
     const QString before = box->text();
-    for (const std::string& text : kHostileTexts) {
+    for (const std::string& text : hostileTexts()) {
       SCOPED_TRACE(name.toStdString() + " holds \"" + text.substr(0, 10) + '"');
       use(window());
       box->setFocus(Qt::TabFocusReason);
@@ -66,6 +78,16 @@ void WindowTest::tryHostileTexts(std::initializer_list<std::string_view> buttons
   EXPECT_GT(tried, 0);
 }
 
+bool WindowTest::opensRecord(std::string_view openButton, const std::string& bytes) {
+  const Message mismatch{"打开的文件与本子程序不匹配！", Icon::Exclamation, "文件打开错误"};
+  const Texts before = contentsOf(window());
+  pickFile(writeBytes("damaged.brk", bytes));
+  click(openButton);
+  const bool refused = testing::Value(messages(), testing::Contains(mismatch));
+  EXPECT_TRUE(!refused || contentsOf(window()) == before) << "half opened";
+  return !refused;
+}
+
 void WindowTest::tryDamagedRecords(std::string_view saveButton, std::string_view openButton,
                                    std::string_view checkButton) {
   pickFile(path("good.brk"));
@@ -73,15 +95,7 @@ void WindowTest::tryDamagedRecords(std::string_view saveButton, std::string_view
   const std::string good = fileBytes("good.brk");
   ASSERT_TRUE(good.ends_with("\x01\x01"));
 
-  const Message mismatch{"打开的文件与本子程序不匹配！", Icon::Exclamation, "文件打开错误"};
-  const auto opens = [&](const std::string& bytes) {
-    const Texts before = contentsOf(window());
-    pickFile(writeBytes("damaged.brk", bytes));
-    click(openButton);
-    const bool refused = testing::Value(messages(), testing::Contains(mismatch));
-    EXPECT_TRUE(!refused || contentsOf(window()) == before) << "half opened";
-    return !refused;
-  };
+  const auto opens = [&](const std::string& bytes) { return opensRecord(openButton, bytes); };
 
   for (const std::string& foreign :
        {std::string(), good.substr(0, good.size() / 2), "\x01" + good,
@@ -93,7 +107,7 @@ void WindowTest::tryDamagedRecords(std::string_view saveButton, std::string_view
   // Each field in turn, with one of the hostile texts in its place.
   std::size_t turn = 0;
   for (std::size_t start = 0; start < good.size(); start = good.find('\x01', start) + 1) {
-    const std::string& text = kHostileTexts[turn++ % kHostileTexts.size()];
+    const std::string& text = hostileTexts()[turn++ % hostileTexts().size()];
     SCOPED_TRACE("field " + std::to_string(turn));
     if (opens(good.substr(0, start) + text + good.substr(good.find('\x01', start)))) {
       click(checkButton);

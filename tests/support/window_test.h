@@ -27,6 +27,10 @@ void PrintTo(const Message& message, std::ostream* out);
 using Texts = std::vector<std::string>;
 using Messages = std::vector<Message>;
 
+// Empty, not a number, zero, negative, beyond float and double, below the least double, digits of
+// another width, a field end mark, and more digits than any box expects.
+[[nodiscard]] const Texts& hostileTexts();
+
 class WindowTest : public testing::Test, private QObject {
  protected:
   WindowTest();
@@ -85,7 +89,10 @@ class WindowTest : public testing::Test, private QObject {
 
   // Puts each hostile text into each input that the user can edit now, leaves it and clicks the
   // buttons: no nan or inf may come on show.
-  void tryHostileTexts(std::initializer_list<std::string_view> buttons);
+  void tryHostileTexts(const std::vector<std::string_view>& buttons);
+
+  // Opens a record of these bytes: whether it opened. One that is refused changes nothing.
+  bool opensRecord(std::string_view openButton, const std::string& bytes);
 
   // Opens damaged copies of a good record: each changes nothing, or opens and can be checked.
   void tryDamagedRecords(std::string_view saveButton, std::string_view openButton,

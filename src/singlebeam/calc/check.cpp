@@ -1,6 +1,7 @@
 #include "singlebeam/calc/check.h"
 
 #include <cmath>
+#include <limits>
 
 #include "checks/rules.h"
 #include "numbers/number_text.h"
@@ -72,7 +73,9 @@ Read readInputs(const Inputs& in, const LoadCase& loadCase) {
   read.tw = Zero_Guard(workingWeb(in.tw, in.sectionTag), Eps4);
   read.tf = static_cast<float>(Num_Read(in.tf));
   read.gammaX = Zero_Guard(static_cast<float>(Num_Read(in.gammaX)), 0.0001);
-  read.limit = deflectionLimit(in.deflectionLimit);
+  // The limit is judged in single precision, beyond whose range it would be infinite.
+  const std::optional<double> limit = deflectionLimit(in.deflectionLimit);
+  if (limit && *limit <= std::numeric_limits<float>::max()) read.limit = limit;
   return read;
 }
 
@@ -237,7 +240,7 @@ Outcome checkBeam(const Inputs& inputs) {
     c.ratio = static_cast<float>((span / std::abs(c.fmax)) * 1000);
     c.ratio = static_cast<float>(Round_1(c.ratio));
   }
-  if (!isFinite(c) || !std::isfinite(fEI)) return badInput();
+  if (!std::isfinite(fEI)) return badInput();
 
   c.RA = Round_2(c.RA);
   c.RB = Round_2(c.RB);
@@ -247,6 +250,8 @@ Outcome checkBeam(const Inputs& inputs) {
   c.tauA = Round_2(c.tauA);
   c.tauB = Round_2(c.tauB);
   c.fmax = Round_2(c.fmax);
+  // Rounding scales the value up first, so a value near the double range overflows there.
+  if (!isFinite(c)) return badInput();
   c.tauMax = std::max(std::abs(c.tauA), std::abs(c.tauB));
   c.limit = static_cast<float>(*r.limit);
 
