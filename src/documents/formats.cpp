@@ -54,4 +54,8 @@ std::string reportFooter(std::string_view rule, std::size_t count, std::string_v
   return side + std::string(title) + side;
 }
 
+std::string reportHeading(std::string_view text) { return blanks(3) + std::string(text); }
+
+std::string reportItem(std::string_view text) { return blanks(10) + std::string(text); }
+
 }  // namespace kit

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "numbers/number_text.h"
+
 namespace kit {
 
 inline constexpr char kFieldEndMark = '\x01';
@@ -31,6 +33,17 @@ using RecordSlots = std::vector<std::string>;
 
 [[nodiscard]] std::string blanks(std::size_t count);
 [[nodiscard]] std::string repeated(std::string_view piece, std::size_t count);
+
+// The indents of a report: a heading stands 3 blanks in, an item 10.
+[[nodiscard]] std::string reportHeading(std::string_view text);
+[[nodiscard]] std::string reportItem(std::string_view text);
+
+// An item that gives a value: the caption, the value with its sign position, 3 blanks, the unit.
+template <typename Number>
+[[nodiscard]] std::string reportItem(std::string_view caption, Number value,
+                                     std::string_view unit) {
+  return reportItem(std::string(caption) + Num_SignText(value) + blanks(3) + std::string(unit));
+}
 
 // A report's last line: the title between two rules of `count` characters.
 [[nodiscard]] std::string reportFooter(std::string_view rule, std::size_t count,

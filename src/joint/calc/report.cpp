@@ -7,8 +7,6 @@
 namespace kit::joint {
 namespace {
 
-std::string heading(const std::string& text) { return blanks(3) + text; }
-std::string item(const std::string& text) { return blanks(10) + text; }
 std::string detail(const std::string& text) { return blanks(12) + text; }
 
 std::string columns(const std::string& left, const std::string& right) {
@@ -56,11 +54,11 @@ std::string reportText(const Names& names, const std::string& dateTime, const In
       repeated("-", 75),
       blanks(5) + "工程名称：" + names.project + blanks(8) + "节点号：" + names.jointMark +
           blanks(8) + dateTime,
-      heading("一、节点连接类型：" + blanks(5) +
-              (in.Joint_BeamColumn ? "梁柱连接" : "梁梁、柱柱连接")),
-      heading("二、高强螺栓布置参数："),
-      item("1.螺栓排数：   " + in.rowCount),
-      item("2.螺栓位置（mm）："),
+      reportHeading("一、节点连接类型：" + blanks(5) +
+                    (in.Joint_BeamColumn ? "梁柱连接" : "梁梁、柱柱连接")),
+      reportHeading("二、高强螺栓布置参数："),
+      reportItem("1.螺栓排数：   " + in.rowCount),
+      reportItem("2.螺栓位置（mm）："),
       spanLines(in, check.n),
       dimensionLines(in),
       detail("b、bs-分别为端板和加劲肋板的宽度"),
@@ -68,26 +66,26 @@ std::string reportText(const Names& names, const std::string& dateTime, const In
       detail("a-螺栓的间距"),
       detail("dc、tc -- 节点域柱腹板宽度和厚度"),
       detail("db -- 斜梁端部高度或节点域高度"),
-      item("3.选用螺栓型号：" + in.boltSize),
-      item("4.螺栓强度等级：") + (in.Joint_Grade109 ? "10.9级" : "8.8级"),
-      heading("三、连接构件参数："),
-      item("摩擦面抗滑移系数：" + in.slipFactor + blanks(6) + "连接构件材质：" +
-           (in.Joint_Q235 ? "Q235" : "Q345")),
-      heading("四、节点内力："),
-      item("弯矩  M：" + Num_SignText(in.moment) + "  KN.M" + blanks(10) + "剪力  V：" +
-           Num_SignText(in.shear) + "  KN"),
-      heading("五、验算结果："),
-      item("t--端板所需厚度   Nt-一个高强螺栓的拉力设计值"),
-      item("τ--节点域剪应力    Nv-单个螺栓承受的剪力"),
-      item("efh-最外排螺栓至螺栓群形心距离"),
-      item("∑ef2-每排螺栓至螺栓群形心距离的平方和"),
-      item("Nt = 1000 * M * efh / (2 * ∑ef2)"),
-      item("Nvb = 0.9 * μ * (P - 1.25 * Nt)"),
-      item("Nv = 0.5 * V / n  （n-螺栓排数）"),
-      item("τ = 1.2E6* M / (db * dc * tc)"),
-      item("t = (6000 * ef * ew * Nt /((ew*b + 2*ef*(ef+ew))*f))^0.5"),
-      item("Nt:" + Num_SignText(check.Nt) + "  KN     Nv:" + Num_SignText(check.Nv) + "  KN"),
-      item("t≥" + Num_SignText(check.t) + "  mm"),
+      reportItem("3.选用螺栓型号：" + in.boltSize),
+      reportItem("4.螺栓强度等级：") + (in.Joint_Grade109 ? "10.9级" : "8.8级"),
+      reportHeading("三、连接构件参数："),
+      reportItem("摩擦面抗滑移系数：" + in.slipFactor + blanks(6) + "连接构件材质：" +
+                 (in.Joint_Q235 ? "Q235" : "Q345")),
+      reportHeading("四、节点内力："),
+      reportItem("弯矩  M：" + Num_SignText(in.moment) + "  KN.M" + blanks(10) + "剪力  V：" +
+                 Num_SignText(in.shear) + "  KN"),
+      reportHeading("五、验算结果："),
+      reportItem("t--端板所需厚度   Nt-一个高强螺栓的拉力设计值"),
+      reportItem("τ--节点域剪应力    Nv-单个螺栓承受的剪力"),
+      reportItem("efh-最外排螺栓至螺栓群形心距离"),
+      reportItem("∑ef2-每排螺栓至螺栓群形心距离的平方和"),
+      reportItem("Nt = 1000 * M * efh / (2 * ∑ef2)"),
+      reportItem("Nvb = 0.9 * μ * (P - 1.25 * Nt)"),
+      reportItem("Nv = 0.5 * V / n  （n-螺栓排数）"),
+      reportItem("τ = 1.2E6* M / (db * dc * tc)"),
+      reportItem("t = (6000 * ef * ew * Nt /((ew*b + 2*ef*(ef+ew))*f))^0.5"),
+      reportItem("Nt:" + Num_SignText(check.Nt) + "  KN     Nv:" + Num_SignText(check.Nv) + "  KN"),
+      reportItem("t≥" + Num_SignText(check.t) + "  mm"),
       blanks(5) + messageOf(check).text + blanks(5) +
           (check.passes() ? "验算通过！" : "验算未通过！"),
       reportFooter("-", 23, "brakon之拼接节点设计"),
