@@ -4,7 +4,7 @@
 build_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev qt6-qpa-plugins
   qt6-translations-l10n fonts-noto-cjk)
 desktop_packages=(xvfb openbox)
-test_packages=(libgtest-dev libgmock-dev xdotool "${desktop_packages[@]}")
+test_packages=(libgtest-dev libgmock-dev xdotool locales "${desktop_packages[@]}")
 
 # Installs those of the named packages that are missing.
 ensure_packages() {
