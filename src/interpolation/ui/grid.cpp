@@ -63,22 +63,11 @@ void drawNames(Sketch& sketch) {
   }
 }
 
-void drawColourKey(Sketch& sketch) {
-  QPointF at(182, 269);
-  for (const auto& [name, colour] :
-       {Cell{"已知值", kTyped}, Cell{"插入值", kInserted}, Cell{"求得值", kResult}}) {
-    sketch.rect({at - QPointF(0, 5), QSizeF(10, 10)}, colour, stroke::kNone);
-    sketch.text(at + QPointF(13, 0), name, Side::Right, colour);
-    at.rx() += 88;
-  }
-}
-
 }  // namespace
 
 Picture tableGrid() {
   return {"双向插入表格", {591, 299}, [](Sketch& sketch) {
             drawRules(sketch);
-            drawColourKey(sketch);
             sketch.setTextSize(16);
             drawCornerCell(sketch);
             drawNames(sketch);
