@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -25,43 +26,95 @@ bool movesWithinWindow(const QFocusEvent& event) {
 }
 
 // What is to happen on leaving a box runs once the event that moved the focus is over: a message
-// box in the middle of a mouse press would leave that button stuck down. When a click took the
-// focus to a button, it runs before the button takes the click, however quickly the button is
-// released, and a message that it shows answers the click.
+// box in the middle of a mouse press would leave that button stuck down. When a click or an access
+// key took the focus to a button, it runs before the button takes the click, however quick the
+// click, and a message that it shows answers the click.
 class Leaving : public QObject {
  public:
-  Leaving(QWidget& window, std::function<void()> handler, QAbstractButton* clicked)
-      : QObject(&window), handler_(std::move(handler)), clicked_(clicked) {
-    if (clicked_) clicked_->installEventFilter(this);
+  enum class Trigger { Other, Click, Key };
+
+  Leaving(QWidget& window, std::function<void()> handler, QAbstractButton* button, Trigger trigger)
+      : QObject(&window),
+        handler_(std::move(handler)),
+        button_(button),
+        trigger_(button != nullptr ? trigger : Trigger::Other) {
+    if (trigger_ != Trigger::Other) button_->installEventFilter(this);
     QMetaObject::invokeMethod(
         this, [this] { run(); }, Qt::QueuedConnection);
+    // A key's click that never comes, as when the button was disabled meanwhile, is not awaited.
+    if (trigger_ == Trigger::Key) {
+      QTimer::singleShot(1000, this, [this] {
+        keyClicked_ = true;
+        finishIfDone();
+      });
+    }
   }
 
  protected:
   bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-    return event->type() == QEvent::MouseButtonRelease && run();
+    if (trigger_ == Trigger::Click && event->type() == QEvent::MouseButtonRelease) return run();
+    if (trigger_ == Trigger::Key && event->type() == QEvent::Timer && !keyClicked_) {
+      return takeKeyClick(event);
+    }
+    return false;
   }
 
  private:
-  // True when a message was shown.
-  // The handler may close the window, and this with it: after it, only locals are used.
+  // True when the handler showed a message. The handler may close the window, and this with it.
   bool run() {
-    if (std::exchange(done_, true)) return false;
-    const QPointer<QAbstractButton> clicked = clicked_;
+    if (std::exchange(started_, true)) return false;
     const QPointer<Leaving> alive(this);
-    if (clicked) clicked->removeEventFilter(this);
+    const QPointer<QAbstractButton> button = button_;
     const std::function<void()> handler = handler_;
     const int shown = messagesShown();
     handler();
     const bool answered = messagesShown() != shown;
-    if (answered && clicked) clicked->setDown(false);
-    if (alive) deleteLater();
+    if (answered && button) button->setDown(false);
+    if (alive) {
+      finished_ = true;
+      answered_ = answered;
+      if (clickHeld_ && !answered && button) button->click();
+      finishIfDone();
+    }
     return answered;
   }
 
+  // An access key clicks its button from a timer, a moment after the focus moved. That click waits
+  // for the leave action; when the action shows a message, or is still showing one, the timer is
+  // let run with the button's signals blocked, which ends it without a click.
+  bool takeKeyClick(QEvent* event) {
+    keyClicked_ = true;
+    const QPointer<Leaving> alive(this);
+    const QPointer<QAbstractButton> button = button_;
+    if (!started_) run();
+    if (!alive || !button) return true;
+    if (finished_ && !answered_) {
+      finishIfDone();
+      return false;
+    }
+    {
+      const QSignalBlocker unheard(button);
+      QCoreApplication::sendEvent(button, event);
+    }
+    if (!finished_) clickHeld_ = true;
+    finishIfDone();
+    return true;
+  }
+
+  void finishIfDone() {
+    if (!finished_ || (trigger_ == Trigger::Key && !keyClicked_)) return;
+    if (button_) button_->removeEventFilter(this);
+    deleteLater();
+  }
+
   std::function<void()> handler_;
-  QPointer<QAbstractButton> clicked_;
-  bool done_ = false;
+  QPointer<QAbstractButton> button_;
+  Trigger trigger_;
+  bool started_ = false;
+  bool finished_ = false;
+  bool answered_ = false;
+  bool keyClicked_ = false;
+  bool clickHeld_ = false;
 };
 
 }  // namespace
@@ -108,9 +161,11 @@ void TextBox::focusOutEvent(QFocusEvent* event) {
   holdsFocus_ = false;
   QWidget* next = QApplication::focusWidget();
   if (left_ && next != nullptr && next->window() == window()) {
-    auto* clicked =
-        event->reason() == Qt::MouseFocusReason ? qobject_cast<QAbstractButton*>(next) : nullptr;
-    new Leaving(*window(), left_, clicked);
+    using enum Leaving::Trigger;
+    const Leaving::Trigger trigger = event->reason() == Qt::MouseFocusReason      ? Click
+                                     : event->reason() == Qt::ShortcutFocusReason ? Key
+                                                                                  : Other;
+    new Leaving(*window(), left_, qobject_cast<QAbstractButton*>(next), trigger);
   }
 }
 
@@ -222,6 +277,15 @@ Button::Button(std::string_view name, std::string_view caption, std::string_view
     : QPushButton(qt(caption)) {
   setObjectName(qt(name));
   setToolTip(qt(tip));
+}
+
+// An access key takes the focus to its button before the button clicks, as a click does, so that
+// the box just left is checked first.
+bool Button::event(QEvent* event) {
+  if (event->type() == QEvent::Shortcut && isEnabled() && focusPolicy() != Qt::NoFocus) {
+    setFocus(Qt::ShortcutFocusReason);
+  }
+  return QPushButton::event(event);
 }
 
 void Button::onClick(Handler handler) {

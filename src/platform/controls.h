@@ -110,6 +110,9 @@ class Button : public QPushButton {
   void onClick(Handler handler);
 
   [[nodiscard]] QSize minimumSizeHint() const override;
+
+ protected:
+  bool event(QEvent* event) override;
 };
 
 // The options of one parent exclude one another.

@@ -142,6 +142,27 @@ TEST_F(Platform, AMessageOnLeavingABoxAnswersTheClickThatLeftIt) {
   }
 }
 
+TEST_F(Platform, AMessageOnLeavingABoxAnswersTheAccessKeyThatLeftIt) {
+  Form& form = open<Form>();
+  form.span.onLeave([&form] {
+    if (form.span.value().empty()) showMessage(form, notice("left"));
+  });
+  const auto pressAltC = [this, &form] {
+    focus("Span");
+    QTest::keyClick(&form.span, Qt::Key_C, Qt::AltModifier);
+    QTest::qWait(300);  // the key clicks its button from a timer
+  };
+  form.span.setValue("");
+  pressAltC();
+  EXPECT_EQ(messages(), Messages{notice("left")});
+  EXPECT_EQ(form.takeEvents(), Texts{});
+
+  form.span.setValue("6");
+  pressAltC();
+  EXPECT_EQ(messages(), Messages{});
+  EXPECT_EQ(form.takeEvents(), Texts{"go"});
+}
+
 TEST_F(Platform, OnlyChoosingAnEntryCountsAsAChoice) {
   Form& form = open<Form>();
   focus("Size");
