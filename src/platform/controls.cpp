@@ -64,18 +64,16 @@ class Leaving : public QObject {
   bool run() {
     if (std::exchange(started_, true)) return false;
     const QPointer<Leaving> alive(this);
-    const QPointer<QAbstractButton> button = button_;
     const std::function<void()> handler = handler_;
     const int shown = messagesShown();
     handler();
     const bool answered = messagesShown() != shown;
-    if (answered && button) button->setDown(false);
-    if (alive) {
-      finished_ = true;
-      answered_ = answered;
-      if (clickHeld_ && !answered && button) button->click();
-      finishIfDone();
-    }
+    if (!alive) return answered;
+    finished_ = true;
+    answered_ = answered;
+    if (button_ && answered) button_->setDown(false);
+    if (button_ && clickHeld_ && !answered) button_->click();
+    finishIfDone();
     return answered;
   }
 
@@ -85,16 +83,15 @@ class Leaving : public QObject {
   bool takeKeyClick(QEvent* event) {
     keyClicked_ = true;
     const QPointer<Leaving> alive(this);
-    const QPointer<QAbstractButton> button = button_;
     if (!started_) run();
-    if (!alive || !button) return true;
+    if (!alive || !button_) return true;
     if (finished_ && !answered_) {
       finishIfDone();
       return false;
     }
     {
-      const QSignalBlocker unheard(button);
-      QCoreApplication::sendEvent(button, event);
+      const QSignalBlocker unheard(button_.data());
+      QCoreApplication::sendEvent(button_.data(), event);
     }
     if (!finished_) clickHeld_ = true;
     finishIfDone();
