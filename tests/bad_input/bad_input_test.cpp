@@ -30,6 +30,7 @@
 #include "singlebeam/calc/catalogue.h"
 #include "singlebeam/calc/check.h"
 #include "singlebeam/calc/report.h"
+#include "singlebeam/opening_inputs.h"
 #include "singlebeam/ui/window.h"
 #include "support/window_test.h"
 
@@ -438,25 +439,11 @@ TEST(EveryLoadCase, RefusesOrShowsOnlyNumbers) {
   for (const LoadCase& loadCase : catalogue()) {
     SCOPED_TRACE(loadCase.code);
     const auto [a, b, c] = dimensionsOf(loadCase);
-    Inputs in{.code = std::string(loadCase.code),
-              .L = "6",
-              .a = loadCase.uses.a ? Num_Text(a) : "",
-              .b = loadCase.uses.b ? Num_Text(b) : "",
-              .c = loadCase.uses.c ? Num_Text(c) : "",
-              .point = {"36", "36", "1.2", "1.4", "72", "93.6"},
-              .spread = {"6", "6", "1.2", "1.4", "12", "15.6"},
-              .moment = {"108", "108", "1.2", "1.4", "216", "280.8"},
-              .sectionTag = "H型钢",
-              .caption = "H型钢：350*200*6*8",
-              .Ix = "11221.81",
-              .Wx = "641.24",
-              .Sx = "357.26",
-              .G = "40.85",
-              .tf = "8",
-              .tw = "6",
-              .grade = "Q235",
-              .gammaX = "1.05",
-              .deflectionLimit = "L/250"};
+    Inputs in = openingInputs();
+    in.code = loadCase.code;
+    in.a = loadCase.uses.a ? Num_Text(a) : "";
+    in.b = loadCase.uses.b ? Num_Text(b) : "";
+    in.c = loadCase.uses.c ? Num_Text(c) : "";
     LoadTexts& loads = loadCase.kind == LoadKind::Point    ? in.point
                        : loadCase.kind == LoadKind::Spread ? in.spread
                                                            : in.moment;

@@ -9,29 +9,10 @@
 #include "numbers/rounding.h"
 #include "singlebeam/calc/record.h"
 #include "singlebeam/calc/report.h"
+#include "singlebeam/opening_inputs.h"
 
 namespace kit::singlebeam {
 namespace {
-
-// The window as it opens.
-Inputs defaults() {
-  return {.code = "1-1",
-          .L = "6",
-          .point = {"36", "36", "1.2", "1.4", "72", "93.6"},
-          .spread = {"6", "6", "1.2", "1.4", "12", "15.6"},
-          .moment = {"108", "108", "1.2", "1.4", "216", "280.8"},
-          .sectionTag = "H型钢",
-          .caption = "H型钢：350*200*6*8",
-          .Ix = "11221.81",
-          .Wx = "641.24",
-          .Sx = "357.26",
-          .G = "40.85",
-          .tf = "8",
-          .tw = "6",
-          .grade = "Q235",
-          .gammaX = "1.05",
-          .deflectionLimit = "L/250"};
-}
 
 Check checked(const Inputs& inputs) {
   const Outcome outcome = checkBeam(inputs);
@@ -53,7 +34,7 @@ float deflection(std::string_view code, Given given) {
 }
 
 TEST(SingleBeamCheck, DefaultsPassWithTheirLabelsAndMessage) {
-  const Check check = checked(defaults());
+  const Check check = checked(openingInputs());
   const ResultTexts texts = resultTexts(check);
   EXPECT_EQ((std::vector{texts.RA, texts.RB, texts.Mmax, texts.sigma, texts.tauA, texts.tauB,
                          texts.fmax, texts.ratio}),
@@ -165,7 +146,7 @@ TEST(SingleBeamCheck, StrengthsFollowGradeAndThickness) {
   EXPECT_EQ(shearStrength("Q420", 6), 220);
 
   // A tube has two webs, whatever list chose it.
-  Inputs tube = defaults();
+  Inputs tube = openingInputs();
   tube.sectionTag = "不等边矩形管";
   tube.tw = "10";
   EXPECT_EQ(checked(tube).fv, 120);
@@ -174,7 +155,7 @@ TEST(SingleBeamCheck, StrengthsFollowGradeAndThickness) {
 }
 
 TEST(SingleBeamCheck, VerdictsJudgeMagnitudes) {
-  Inputs up = defaults();
+  Inputs up = openingInputs();
   up.point = {"-36", "-36", "1.2", "1.4", "-72", "-93.6"};
   const Check check = checked(up);
   EXPECT_EQ(resultTexts(check).tauA, "-24.83");
@@ -182,7 +163,7 @@ TEST(SingleBeamCheck, VerdictsJudgeMagnitudes) {
   EXPECT_EQ(check.ratio, 428.1F);
   EXPECT_TRUE(check.passes());
 
-  Inputs weak = defaults();
+  Inputs weak = openingInputs();
   weak.point.design = "200";
   const Check failed = checked(weak);
   EXPECT_FALSE(failed.bending.passes);
@@ -192,7 +173,7 @@ TEST(SingleBeamCheck, VerdictsJudgeMagnitudes) {
 }
 
 TEST(SingleBeamCheck, CantileverFamilyRelatesTheDeflectionToTwiceTheSpan) {
-  Inputs cantilever = defaults();
+  Inputs cantilever = openingInputs();
   cantilever.code = "4-1";
   const Check check = checked(cantilever);
   // 72 · 216 / 3 = 5184 kN·m³, so 224.25 mm; 12 / 224.25 · 1000 = 53.5.
@@ -203,7 +184,7 @@ TEST(SingleBeamCheck, CantileverFamilyRelatesTheDeflectionToTwiceTheSpan) {
 }
 
 TEST(SingleBeamCheck, OnlyNoDeflectionAtAllIsOneToInfinity) {
-  Inputs stiff = defaults();
+  Inputs stiff = openingInputs();
   stiff.Ix = "1e9";  // fmax 1.6e-4 mm, shown as 0
   const Check check = checked(stiff);
   EXPECT_EQ(resultTexts(check).fmax, "0");
@@ -211,7 +192,7 @@ TEST(SingleBeamCheck, OnlyNoDeflectionAtAllIsOneToInfinity) {
 }
 
 TEST(SingleBeamCheck, TwoLoadsDeflectMostAtMidspanWhenFarApart) {
-  Inputs apart = defaults();
+  Inputs apart = openingInputs();
   apart.code = "1-4";
   apart.a = "1";
   apart.b = "4";
@@ -224,7 +205,7 @@ TEST(SingleBeamCheck, TwoLoadsDeflectMostAtMidspanWhenFarApart) {
 }
 
 TEST(SingleBeamCheck, StressFollowsTheGoverningMomentAtAFixedEnd) {
-  Inputs fixed = defaults();
+  Inputs fixed = openingInputs();
   fixed.code = "3-6";
   fixed.spread.design = "52";
   const Check check = checked(fixed);
@@ -237,11 +218,11 @@ TEST(SingleBeamCheck, StressFollowsTheGoverningMomentAtAFixedEnd) {
               testing::HasSubstr("     1、弯曲正应力σmax = M / (γx * Wx)＝231.69  N/mm2   "));
 
   // Where the formula's moment is the largest, nothing is added.
-  EXPECT_EQ(messageLines(checked(defaults())).size(), 3U);
+  EXPECT_EQ(messageLines(checked(openingInputs())).size(), 3U);
 }
 
 TEST(SingleBeamCheck, UnfinishedItemsFail) {
-  Inputs spaced = defaults();
+  Inputs spaced = openingInputs();
   spaced.code = "2-4";
   spaced.c = "2";
   const Check check = checked(spaced);
@@ -257,7 +238,7 @@ TEST(SingleBeamCheck, UnfinishedItemsFail) {
 
 TEST(SingleBeamCheck, RefusesWhatItCannotJudge) {
   const auto with = [](auto change) {
-    Inputs inputs = defaults();
+    Inputs inputs = openingInputs();
     change(inputs);
     return refusalOf(inputs);
   };
@@ -293,7 +274,7 @@ TEST(SingleBeamCheck, RefusesWhatItCannotJudge) {
 }
 
 TEST(SingleBeamRecord, HoldsThirtyEightFieldsAndOpensAgain) {
-  const Record record{{"工程一", "LL1"}, "简支梁", defaults()};
+  const Record record{{"工程一", "LL1"}, "简支梁", openingInputs()};
   const RecordFields fields = recordFields(record);
   ASSERT_EQ(fields.size(), 38U);
   EXPECT_EQ(std::vector(fields.begin() + 8, fields.begin() + 14),
@@ -314,7 +295,7 @@ TEST(SingleBeamRecord, HoldsThirtyEightFieldsAndOpensAgain) {
 }
 
 TEST(SingleBeamReport, SetsOutTheDefaultCheck) {
-  const Check check = checked(defaults());
+  const Check check = checked(openingInputs());
   const std::string text = reportText({"工程一", "LL1"}, "2004-4-2 9:28:05", check);
   std::vector<std::string> lines;
   std::size_t start = 0;
