@@ -338,20 +338,6 @@ void drawDimensions(Sketch& sketch, const Drawing& drawing) {
   }
 }
 
-// Where a diagram may jump or bend: the ends and every start and end of a load.
-std::vector<double> breaks(const Loading& loading) {
-  std::vector<double> xs{0, loading.span};
-  for (const PointLoad& p : loading.points) xs.push_back(p.x);
-  for (const AppliedMoment& m : loading.moments) xs.push_back(m.x);
-  for (const SpreadLoad& s : loading.spreads) {
-    xs.push_back(s.x0);
-    xs.push_back(s.x1);
-  }
-  std::ranges::sort(xs);
-  xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
-  return xs;
-}
-
 // `value` positive draws away from the axis by `sense`: sagging moments below, shear above.
 void drawDiagram(Sketch& sketch, const Loading& loading, double axis, double sense,
                  const char* letter, const std::function<double(double)>& value) {
@@ -359,7 +345,7 @@ void drawDiagram(Sketch& sketch, const Loading& loading, double axis, double sen
   const double L = loading.span;
   const double nudge = 1e-9 * L;
   std::vector<std::pair<double, double>> points;
-  std::vector<double> xs = breaks(loading);
+  std::vector<double> xs = breakpoints(loading);
   for (int i = 0; i <= kSteps; ++i) xs.push_back(L * i / kSteps);
   std::ranges::sort(xs);
   // A point twice over would fold the outline back on itself, and its mitre would show.
