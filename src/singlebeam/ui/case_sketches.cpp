@@ -373,15 +373,6 @@ void drawDiagram(Sketch& sketch, const Loading& loading, double axis, double sen
   sketch.line({kLeft, axis}, {kRight, axis}, stroke::kDiagram);
 }
 
-std::string_view prefixOf(char family) {
-  switch (family) {
-    case '1': return "简支";
-    case '2': return "简/固";
-    case '3': return "两端固定";
-    default: return "悬挑";
-  }
-}
-
 }  // namespace
 
 Picture caseSketch(std::string_view code) {
@@ -392,9 +383,7 @@ Picture caseSketch(std::string_view code) {
   const std::optional<Loading> loading = loadingOf(code, drawing.dimensions, kSizes);
   if (!loading) return {"", {200, 200}, {}};
 
-  std::string name(prefixOf(code[0]));
-  name += code;
-  return {name, {200, 200}, [drawing, loading = *loading](Sketch& sketch) {
+  return {caseTitle(*findCase(code)), {200, 200}, [drawing, loading = *loading](Sketch& sketch) {
             const BeamActions actions = solve(loading);
             double peak = 0;
             for (const SpreadLoad& s : loading.spreads) peak = std::max({peak, s.from, s.to});

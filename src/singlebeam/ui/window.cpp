@@ -154,8 +154,7 @@ void SingleBeam_main::layOutCase() {
   }
   for (const LoadCase& loadCase : catalogue()) {
     const auto family = static_cast<std::size_t>(loadCase.family() - 1);
-    const std::string text = std::string(kIconPrefixes.at(family)) + std::string(loadCase.code);
-    iconLists_.at(family).addItem(loadCase.code, text, caseSketch(loadCase.code));
+    iconLists_.at(family).addItem(loadCase.code, caseTitle(loadCase), caseSketch(loadCase.code));
   }
 }
 
