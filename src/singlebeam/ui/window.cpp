@@ -357,10 +357,9 @@ Names SingleBeam_main::names() const { return {project_.value(), beam_.value()};
 Record SingleBeam_main::record() const { return {names(), supportForm_.value(), inputs()}; }
 
 void SingleBeam_main::Total_Load() {
-  for (LoadFrame* loads : {&point_, &spread_, &moment_}) {
-    const LoadKind kind = loads == &point_    ? LoadKind::Point
-                          : loads == &spread_ ? LoadKind::Spread
-                                              : LoadKind::Moment;
+  for (auto [loads, kind] :
+       {std::pair{&point_, LoadKind::Point}, std::pair{&spread_, LoadKind::Spread},
+        std::pair{&moment_, LoadKind::Moment}}) {
     const Totals totals = totalsOf(loads->texts(), kind);
     loads->characteristic.setValue(Num_Text(totals.characteristic));
     loads->design.setValue(Num_Text(totals.design));
@@ -373,7 +372,6 @@ void SingleBeam_main::ShowListView() {
 }
 
 void SingleBeam_main::LoadCase_Select(const LoadCase& loadCase) {
-  shownCase_ = &loadCase;
   point_.frame.setVisible(loadCase.kind == LoadKind::Point);
   spread_.frame.setVisible(loadCase.kind == LoadKind::Spread);
   moment_.frame.setVisible(loadCase.kind == LoadKind::Moment);
