@@ -1194,6 +1194,10 @@ int LoadCase::number() const {
 
 std::span<const LoadCase> catalogue() { return kCases; }
 
+std::string caseTitle(const LoadCase& loadCase) {
+  return std::string(kIconPrefixes.at(loadCase.family() - 1)) + std::string(loadCase.code);
+}
+
 const LoadCase* findCase(std::string_view code) {
   const auto* found = std::ranges::find(kCases, code, &LoadCase::code);
   return found == kCases.end() ? nullptr : found;

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -89,6 +90,9 @@ struct LoadCase {
 inline constexpr std::array<std::string_view, 4> kSupportForms{"简支梁", "一端简支一端固定梁",
                                                                "两端固定梁", "悬臂梁"};
 inline constexpr std::array<std::string_view, 4> kIconPrefixes{"简支", "简/固", "两端固定", "悬挑"};
+
+// The prefix of the case's family and its code, "简支1-1": its icon's text and its sketch's name.
+[[nodiscard]] std::string caseTitle(const LoadCase& loadCase);
 
 // The case of this code, compared as a whole text; null for a text that is none of the 55.
 [[nodiscard]] const LoadCase* findCase(std::string_view code);

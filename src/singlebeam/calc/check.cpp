@@ -71,7 +71,7 @@ Read readInputs(const Inputs& in, const LoadCase& loadCase) {
   read.Wx = Zero_Guard(Num_Read(in.Wx), Eps4);
   read.Sx = Num_Read(in.Sx);
   read.tw = Zero_Guard(workingWeb(in.tw, in.sectionTag), Eps4);
-  read.tf = static_cast<float>(Num_Read(in.tf));
+  read.tf = workingFlange(in.tf);
   read.gammaX = Zero_Guard(static_cast<float>(Num_Read(in.gammaX)), 0.0001);
   // The limit is judged in single precision, beyond whose range it would be infinite.
   const std::optional<double> limit = deflectionLimit(in.deflectionLimit);
@@ -176,6 +176,8 @@ double workingWeb(std::string_view tw, std::string_view tag) {
   return isTubeTag(tag) ? 2 * web : web;
 }
 
+float workingFlange(std::string_view tf) { return static_cast<float>(Num_Read(tf)); }
+
 std::optional<int> designStrength(std::string_view grade, float tf) {
   const Band* band = bandOf(grade, tf);
   return band ? std::optional(band->f) : std::nullopt;
@@ -194,6 +196,13 @@ std::string_view verdictWord(bool passes) { return passes ? " ok! " : " false!";
 
 std::string Check::ratioText() const { return deflects ? "1/" + Num_SignText(ratio) : "1/∞"; }
 
+std::vector<Rule> brokenRules(const Inputs& inputs) {
+  const LoadCase* loadCase = findCase(inputs.code);
+  if (loadCase == nullptr) return {};
+  return brokenRules(*loadCase, length(inputs.L), length(inputs.a), length(inputs.b),
+                     length(inputs.c));
+}
+
 Outcome checkBeam(const Inputs& inputs) {
   const LoadCase* loadCase = findCase(inputs.code);
   if (loadCase == nullptr) return badInput();
@@ -201,7 +210,7 @@ Outcome checkBeam(const Inputs& inputs) {
   if (!canBeChecked(inputs, *loadCase, r)) return badInput();
   const std::optional<int> f = designStrength(inputs.grade, r.tf);
   const std::optional<int> fv = shearStrength(inputs.grade, r.tw);
-  if (r.tf > 100 || r.tw > 100) return thicknessOutOfRange();
+  if (r.tf > kThickestPlate || r.tw > kThickestPlate) return thicknessOutOfRange();
   if (!f || !fv) return badInput();
 
   Check c{.loadCase = loadCase, .inputs = inputs, .f = *f, .fv = *fv};

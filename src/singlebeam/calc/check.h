@@ -67,6 +67,10 @@ inline constexpr std::string_view kCustomTag = "自定义截面";
 [[nodiscard]] bool isTubeTag(std::string_view tag);
 // tw as the shear check takes it: a tube has two webs.
 [[nodiscard]] double workingWeb(std::string_view tw, std::string_view tag);
+// tf as the bending check takes it, in single precision.
+[[nodiscard]] float workingFlange(std::string_view tf);
+// mm: no strength is known for a thicker plate.
+inline constexpr double kThickestPlate = 100;
 
 inline constexpr std::array<std::string_view, 4> kGrades{"Q235", "Q345", "Q390", "Q420"};
 
@@ -115,6 +119,10 @@ struct Check {
   // "1/∞" or "1/ 428.1".
   [[nodiscard]] std::string ratioText() const;
 };
+
+// The dimension rules that the typed dimensions break, in the order of their messages; none for
+// a code that is none of the 55.
+[[nodiscard]] std::vector<Rule> brokenRules(const Inputs& inputs);
 
 // The check, or the message that refuses it.
 using Outcome = std::variant<Check, Message>;

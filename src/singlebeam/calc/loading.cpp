@@ -116,17 +116,6 @@ double slope(const std::vector<Term>& terms, const BeamActions& a, const Elastic
   return line.theta + a.MA * x + a.RA * x * x / 2 + loadPart(terms, x, 1);
 }
 
-// Where loads begin or end inside the span, with both ends, in order.
-std::vector<double> breakpoints(const Loading& loading, const std::vector<Term>& terms) {
-  std::vector<double> xs{0, loading.span};
-  for (const Term& t : terms) {
-    if (t.x0 > 0 && t.x0 < loading.span) xs.push_back(t.x0);
-  }
-  std::ranges::sort(xs);
-  xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
-  return xs;
-}
-
 }  // namespace
 
 Beam::Beam(Support support, const Dimensions& dimensions, const LoadSizes& sizes)
@@ -179,6 +168,22 @@ std::optional<Loading> Beam::laid() const {
   return loading;
 }
 
+std::vector<double> breakpoints(const Loading& loading) {
+  std::vector<double> xs{0, loading.span};
+  const auto inside = [&](double x) {
+    if (x > 0 && x < loading.span) xs.push_back(x);
+  };
+  for (const PointLoad& p : loading.points) inside(p.x);
+  for (const AppliedMoment& m : loading.moments) inside(m.x);
+  for (const SpreadLoad& s : loading.spreads) {
+    inside(s.x0);
+    inside(s.x1);
+  }
+  std::ranges::sort(xs);
+  xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+  return xs;
+}
+
 BeamActions solve(const Loading& loading) {
   const std::vector<Term> terms = termsOf(loading);
   const double L = loading.span;
@@ -217,7 +222,7 @@ double shearAt(const Loading& loading, const BeamActions& actions, double x) {
 MomentRange momentRange(const Loading& loading) {
   const std::vector<Term> terms = termsOf(loading);
   const BeamActions a = solve(loading);
-  const std::vector<double> xs = breakpoints(loading, terms);
+  const std::vector<double> xs = breakpoints(loading);
 
   MomentRange range{0, 0};
   const auto consider = [&](double value) {
@@ -271,7 +276,7 @@ Deflection largestDeflection(const Loading& loading) {
   const std::vector<Term> terms = termsOf(loading);
   const BeamActions a = solve(loading);
   const ElasticLine line = elasticLine(loading, terms, a);
-  const std::vector<double> xs = breakpoints(loading, terms);
+  const std::vector<double> xs = breakpoints(loading);
 
   Deflection largest{0, 0};
   const auto consider = [&](double x) {

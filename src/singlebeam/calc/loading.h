@@ -110,6 +110,10 @@ class Beam {
   bool fits_ = true;
 };
 
+// Where the moment and shear may jump or bend: both ends and every place where a load begins or
+// ends, in order, each once.
+[[nodiscard]] std::vector<double> breakpoints(const Loading& loading);
+
 // Reactions positive upward, end moments and bending moments positive when sagging.
 struct BeamActions {
   double RA;  // kN

@@ -338,20 +338,6 @@ void drawDimensions(Sketch& sketch, const Drawing& drawing) {
   }
 }
 
-// Where a diagram may jump or bend: the ends and every start and end of a load.
-std::vector<double> breaks(const Loading& loading) {
-  std::vector<double> xs{0, loading.span};
-  for (const PointLoad& p : loading.points) xs.push_back(p.x);
-  for (const AppliedMoment& m : loading.moments) xs.push_back(m.x);
-  for (const SpreadLoad& s : loading.spreads) {
-    xs.push_back(s.x0);
-    xs.push_back(s.x1);
-  }
-  std::ranges::sort(xs);
-  xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
-  return xs;
-}
-
 // `value` positive draws away from the axis by `sense`: sagging moments below, shear above.
 void drawDiagram(Sketch& sketch, const Loading& loading, double axis, double sense,
                  const char* letter, const std::function<double(double)>& value) {
@@ -359,7 +345,7 @@ void drawDiagram(Sketch& sketch, const Loading& loading, double axis, double sen
   const double L = loading.span;
   const double nudge = 1e-9 * L;
   std::vector<std::pair<double, double>> points;
-  std::vector<double> xs = breaks(loading);
+  std::vector<double> xs = breakpoints(loading);
   for (int i = 0; i <= kSteps; ++i) xs.push_back(L * i / kSteps);
   std::ranges::sort(xs);
   // A point twice over would fold the outline back on itself, and its mitre would show.
@@ -387,15 +373,6 @@ void drawDiagram(Sketch& sketch, const Loading& loading, double axis, double sen
   sketch.line({kLeft, axis}, {kRight, axis}, stroke::kDiagram);
 }
 
-std::string_view prefixOf(char family) {
-  switch (family) {
-    case '1': return "简支";
-    case '2': return "简/固";
-    case '3': return "两端固定";
-    default: return "悬挑";
-  }
-}
-
 }  // namespace
 
 Picture caseSketch(std::string_view code) {
@@ -406,9 +383,7 @@ Picture caseSketch(std::string_view code) {
   const std::optional<Loading> loading = loadingOf(code, drawing.dimensions, kSizes);
   if (!loading) return {"", {200, 200}, {}};
 
-  std::string name(prefixOf(code[0]));
-  name += code;
-  return {name, {200, 200}, [drawing, loading = *loading](Sketch& sketch) {
+  return {caseTitle(*findCase(code)), {200, 200}, [drawing, loading = *loading](Sketch& sketch) {
             const BeamActions actions = solve(loading);
             double peak = 0;
             for (const SpreadLoad& s : loading.spreads) peak = std::max({peak, s.from, s.to});

@@ -6,7 +6,6 @@
 #include "checks/rules.h"
 #include "documents/commands.h"
 #include "numbers/number_text.h"
-#include "numbers/rounding.h"
 #include "pictures/icons.h"
 #include "platform/dialogs.h"
 #include "platform/placement.h"
@@ -154,8 +153,7 @@ void SingleBeam_main::layOutCase() {
   }
   for (const LoadCase& loadCase : catalogue()) {
     const auto family = static_cast<std::size_t>(loadCase.family() - 1);
-    const std::string text = std::string(kIconPrefixes.at(family)) + std::string(loadCase.code);
-    iconLists_.at(family).addItem(loadCase.code, text, caseSketch(loadCase.code));
+    iconLists_.at(family).addItem(loadCase.code, caseTitle(loadCase), caseSketch(loadCase.code));
   }
 }
 
@@ -359,10 +357,9 @@ Names SingleBeam_main::names() const { return {project_.value(), beam_.value()};
 Record SingleBeam_main::record() const { return {names(), supportForm_.value(), inputs()}; }
 
 void SingleBeam_main::Total_Load() {
-  for (LoadFrame* loads : {&point_, &spread_, &moment_}) {
-    const LoadKind kind = loads == &point_    ? LoadKind::Point
-                          : loads == &spread_ ? LoadKind::Spread
-                                              : LoadKind::Moment;
+  for (auto [loads, kind] :
+       {std::pair{&point_, LoadKind::Point}, std::pair{&spread_, LoadKind::Spread},
+        std::pair{&moment_, LoadKind::Moment}}) {
     const Totals totals = totalsOf(loads->texts(), kind);
     loads->characteristic.setValue(Num_Text(totals.characteristic));
     loads->design.setValue(Num_Text(totals.design));
@@ -375,7 +372,6 @@ void SingleBeam_main::ShowListView() {
 }
 
 void SingleBeam_main::LoadCase_Select(const LoadCase& loadCase) {
-  shownCase_ = &loadCase;
   point_.frame.setVisible(loadCase.kind == LoadKind::Point);
   spread_.frame.setVisible(loadCase.kind == LoadKind::Spread);
   moment_.frame.setVisible(loadCase.kind == LoadKind::Moment);
@@ -398,28 +394,25 @@ void SingleBeam_main::Dimension_Check() {
   for (TextBox* box : {&span_, &a_, &b_, &c_}) {
     if (box->isEnabled() && box->value().empty()) return;
   }
-  const LoadCase* loadCase = findCase(code_.value());
-  if (loadCase == nullptr) return;
-  const auto length = [](const TextBox& box) { return Zero_Guard(Num_Read(box.value()), Eps4); };
-  const std::vector<Rule> broken =
-      brokenRules(*loadCase, length(span_), length(a_), length(b_), length(c_));
-  for (std::size_t i = 0; i < broken.size(); ++i) showMessage(*this, badInput());
+  const std::size_t broken = brokenRules(inputs()).size();
+  for (std::size_t i = 0; i < broken; ++i) showMessage(*this, badInput());
 }
 
 void SingleBeam_main::Material_PullStress() {
-  // tf is held in single precision, as the check reads it.
-  if (static_cast<float>(Num_Read(tf_.value())) > 100) showMessage(*this, thicknessOutOfRange());
+  if (workingFlange(tf_.value()) > kThickestPlate) showMessage(*this, thicknessOutOfRange());
 }
 
 void SingleBeam_main::Material_ShearStress() {
-  if (workingWeb(tw_.value(), sectionTag_.value()) > 100) {
+  if (workingWeb(tw_.value(), sectionTag_.value()) > kThickestPlate) {
     showMessage(*this, thicknessOutOfRange());
   }
 }
 
 void SingleBeam_main::lockSection(bool locked) {
-  for (TextBox* box : {&tw_, &Ix_, &Wx_, &Sx_, &G_, &tf_}) box->setReadOnly(locked);
-  for (TextBox* box : {&tw_, &Ix_, &Wx_, &Sx_, &G_, &tf_}) setBoxColour(*box, !locked);
+  for (TextBox* box : {&tw_, &Ix_, &Wx_, &Sx_, &G_, &tf_}) {
+    box->setReadOnly(locked);
+    setBoxColour(*box, !locked);
+  }
 }
 
 void SingleBeam_main::chooseSection() {

@@ -145,7 +145,6 @@ class SingleBeam_main : public ToolWindow {
   Label pathCaption_{"Label35", "计算文件保存路径："};
   PathLabel path_{"Label36"};
 
-  const LoadCase* shownCase_ = nullptr;
   LastCheck<Inputs, Check> lastCheck_;
 };
 
