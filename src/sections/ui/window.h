@@ -49,7 +49,7 @@ class ListBox : public QListWidget {
   void onPick(const Handler& handler);
 };
 
-// A caption, its value and its unit.
+// A caption and the label that shows its value.
 struct ValueRow {
   Label* caption;
   ValueLabel* value;
