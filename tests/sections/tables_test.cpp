@@ -31,33 +31,36 @@ TEST(Tables, HoldEveryRowOfTheirSections) {
   EXPECT_EQ(kUnequalAngles[64].name, "           18");
 }
 
+// How far a row's mass, modulus about x and radii of gyration may stray from its area and moments.
+struct Tolerances {
+  double g, Wx, ix, iy;
+};
+
+// The relations that every doubly or singly symmetric section keeps about its x and y axes.
+template <typename Row>
+void expectOwnRelations(const Row& r, Tolerances tolerance) {
+  const std::string row(r.name);
+  expectNear(r.g, kSteel * r.A, tolerance.g, row + " g");
+  expectNear(r.Wx, 20 * r.Ix / r.h, tolerance.Wx, row + " Wx");
+  expectNear(r.ix, std::sqrt(r.Ix / r.A), tolerance.ix, row + " ix");
+  expectNear(r.iy, std::sqrt(r.Iy / r.A), tolerance.iy, row + " iy");
+}
+
 TEST(Tables, RolledSectionsAgreeWithTheirOwnRows) {
   for (const IBeamRow& r : kIBeams) {
-    const std::string row(r.name);
-    expectNear(r.g, kSteel * r.A, 0.02, row + " g");
-    expectNear(r.Wx, 20 * r.Ix / r.h, 0.03, row + " Wx");
-    expectNear(r.ix, std::sqrt(r.Ix / r.A), 0.02, row + " ix");
-    expectNear(r.iy, std::sqrt(r.Iy / r.A), 0.02, row + " iy");
-    expectNear(r.Wy, 20 * r.Iy / r.b, 0.02, row + " Wy");
+    expectOwnRelations(r, {.g = 0.02, .Wx = 0.03, .ix = 0.02, .iy = 0.02});
+    expectNear(r.Wy, 20 * r.Iy / r.b, 0.02, std::string(r.name) + " Wy");
   }
   for (const ChannelRow& r : kChannels) {
-    const std::string row(r.name);
-    expectNear(r.g, kSteel * r.A, 0.02, row + " g");
-    expectNear(r.Wx, 20 * r.Ix / r.h, 0.01, row + " Wx");
-    expectNear(r.ix, std::sqrt(r.Ix / r.A), 0.02, row + " ix");
-    expectNear(r.iy, std::sqrt(r.Iy / r.A), 0.02, row + " iy");
-    expectNear(r.Wy, 10 * r.Iy / (r.b - 10 * r.z0), 0.04, row + " Wy");
+    expectOwnRelations(r, {.g = 0.02, .Wx = 0.01, .ix = 0.02, .iy = 0.02});
+    expectNear(r.Wy, 10 * r.Iy / (r.b - 10 * r.z0), 0.04, std::string(r.name) + " Wy");
   }
 }
 
 TEST(Tables, ColdFormedSectionsAgreeWithTheirOwnRows) {
   for (const LippedCRow& r : kLippedCs) {
-    const std::string row(r.name);
-    expectNear(r.g, kSteel * r.A, 0.01, row + " g");
-    expectNear(r.Wx, 20 * r.Ix / r.h, 0.01, row + " Wx");
-    expectNear(r.ix, std::sqrt(r.Ix / r.A), 0.01, row + " ix");
-    expectNear(r.iy, std::sqrt(r.Iy / r.A), 0.04, row + " iy");
-    expectNear(r.Wymax, r.Iy / r.x0, 0.01, row + " Wymax");
+    expectOwnRelations(r, {.g = 0.01, .Wx = 0.01, .ix = 0.01, .iy = 0.04});
+    expectNear(r.Wymax, r.Iy / r.x0, 0.01, std::string(r.name) + " Wymax");
   }
   // Within a size group the principal moduli grow with the wall as Ix does.
   for (std::size_t i = 1; i < kZSections.size(); ++i) {

@@ -37,10 +37,11 @@ struct ZSection {
 
 [[nodiscard]] ZSection zSection(const ColdFormedInputs& in);
 
-// In the order of Label83, 85, 87, 89, 101, 102, 103, 112, 113, 114, 115, 122, 92, 93.
+// In the order of the window's value labels: h, b, c, t, Ix, Wx, ix, Iy, Wymax, Wymin, iy, x0, A,
+// g.
 [[nodiscard]] std::array<std::string, 14> lippedCTexts(const LippedC& section);
-// In the order of Label52, 51, 50, 13, 2, 11, 88, 53, 64, 54, 90, 96, 91, 70, 86, 82, 84, 97, 105,
-// 98, 100.
+// h, b, c, t, A, g, θ; Ix1, ix1, Wx1, Iy1, iy1, Wy1 about x1 and y1; Ix, ix, Wx1, Wx2, Iy, iy, Wy1,
+// Wy2 about the principal axes.
 [[nodiscard]] std::array<std::string, 21> zTexts(const ZSection& section);
 
 }  // namespace kit::sections

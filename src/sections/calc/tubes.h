@@ -21,8 +21,7 @@ struct RectangularTube {
 
 [[nodiscard]] RectangularTube rectangularTube(const RectangularTubeInputs& in);
 
-// Label26, Label27, Label28, Label30, Label31, Label32, Label33, Label34, Label109, Label110,
-// Label116.
+// The texts the window shows.
 struct RectangularTubeTexts {
   std::string Ix, Wx, ix, Iy, Wy, iy, A, g, Sx, Sy, surface;
 };
@@ -30,8 +29,11 @@ struct RectangularTubeTexts {
 
 struct CircularInputs {
   double D = 0;  // mm, outer diameter
-  double t = 0;  // mm, wall; a solid bar is a tube of wall D/2
+  double t = 0;  // mm, wall
 };
+
+// A solid bar is a tube whose wall reaches the centre.
+[[nodiscard]] constexpr CircularInputs solidBar(double D) { return {D, D / 2}; }
 
 struct Circular {
   double A = 0, g = 0, Ix = 0, ix = 0, Ip = 0;  // cm2, kg/m, cm4, cm, cm4
@@ -41,7 +43,7 @@ struct Circular {
 
 [[nodiscard]] Circular circular(const CircularInputs& in);
 
-// Label174, Label175, Label94, Label95, Label168, Label169, Label111.
+// The texts the window shows.
 struct CircularTexts {
   std::string Ix, ix, Ip, Wt, A, g, surface;
 };

@@ -31,8 +31,7 @@ struct WeldedH {
 
 [[nodiscard]] WeldedH weldedH(const WeldedHInputs& in);
 
-// The texts of Label3, Label4, Label5, Label6, Label7, Label17, Label8, Label9, Label10, Label20,
-// Label35 and Label16; a symmetric section has no second modulus or first moment.
+// The texts the window shows; a symmetric section has no second modulus or first moment.
 struct WeldedHTexts {
   std::string A, g, Ix, Iy, Wxmax, Wxmin, Wy, ix, iy, Sxmax, surface, Sxmin;
 };

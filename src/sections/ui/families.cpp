@@ -313,12 +313,14 @@ void Section_Main::layOutAngles() {
       {"截面积 A：", "Label128", "Label130", "cm2"},
       {"单位重量 g：", "Label129", "Label131", "kg/m"},
   }};
+  constexpr std::size_t kFirstModulus = 5;  // Wxmax, the first under its heading
   int top = 330;
-  for (const Row& row : kRows) {
-    if (row.valueName == "Label157") {
+  for (std::size_t i = 0; i < kRows.size(); ++i) {
+    if (i == kFirstModulus) {
       add<Label>(results, {180, top, 0, kRowHeight}, "Label155", "截面抵抗矩");
       top += 390;
     }
+    const Row& row = kRows[i];
     angleRows_.push_back(valueRow(results, 180, top, kCaption, row.captionName, row.caption,
                                   row.valueName, row.unit));
     top += 390;

@@ -72,6 +72,28 @@ void drawUnsymmetricH(Sketch& sketch) {
   sketch.leader({kCentre + 4, kTop + 56}, {kCentre + 40, kTop + 44}, "tw");
 }
 
+// The flanges of a rolled I or channel: thinner at the tip than at the web, where they meet it in
+// a root radius.
+struct TaperedFlanges {
+  double tip;     // flange at its tip
+  double root;    // flange at the web
+  double radius;  // of the root
+};
+
+// One side of the web: from the tip of the flange at `from` in along its inner face, round the
+// root, along the web and out to the tip of the flange at `to`. Either may be the upper one.
+void innerFaces(QPainterPath& outline, const TaperedFlanges& f, double web, double tip, double from,
+                double to) {
+  const double out = tip > web ? f.radius : -f.radius;
+  const double down = to > from ? 1 : -1;
+  outline.lineTo(tip, from + down * f.tip);
+  outline.lineTo(web + out, from + down * f.root);
+  outline.quadTo(web, from + down * f.root, web, from + down * (f.root + f.radius));
+  outline.lineTo(web, to - down * (f.root + f.radius));
+  outline.quadTo(web, to - down * f.root, web + out, to - down * f.root);
+  outline.lineTo(tip, to - down * f.tip);
+}
+
 // A rolled I: the flanges taper toward their tips and meet the web in a root radius.
 void drawIBeam(Sketch& sketch) {
   constexpr double kCentre = 114;
@@ -82,24 +104,15 @@ void drawIBeam(Sketch& sketch) {
   constexpr double kTip = 8;    // flange at its tip
   constexpr double kRoot = 15;  // flange at the web
   constexpr double kR = 7;
+  const TaperedFlanges flanges{.tip = kTip, .root = kRoot, .radius = kR};
   QPainterPath outline;
   const double bottom = kTop + kHeight;
   outline.moveTo(kCentre - kHalf, kTop);
   outline.lineTo(kCentre + kHalf, kTop);
-  outline.lineTo(kCentre + kHalf, kTop + kTip);
-  outline.lineTo(kCentre + kWeb + kR, kTop + kRoot);
-  outline.quadTo(kCentre + kWeb, kTop + kRoot, kCentre + kWeb, kTop + kRoot + kR);
-  outline.lineTo(kCentre + kWeb, bottom - kRoot - kR);
-  outline.quadTo(kCentre + kWeb, bottom - kRoot, kCentre + kWeb + kR, bottom - kRoot);
-  outline.lineTo(kCentre + kHalf, bottom - kTip);
+  innerFaces(outline, flanges, kCentre + kWeb, kCentre + kHalf, kTop, bottom);
   outline.lineTo(kCentre + kHalf, bottom);
   outline.lineTo(kCentre - kHalf, bottom);
-  outline.lineTo(kCentre - kHalf, bottom - kTip);
-  outline.lineTo(kCentre - kWeb - kR, bottom - kRoot);
-  outline.quadTo(kCentre - kWeb, bottom - kRoot, kCentre - kWeb, bottom - kRoot - kR);
-  outline.lineTo(kCentre - kWeb, kTop + kRoot + kR);
-  outline.quadTo(kCentre - kWeb, kTop + kRoot, kCentre - kWeb - kR, kTop + kRoot);
-  outline.lineTo(kCentre - kHalf, kTop + kTip);
+  innerFaces(outline, flanges, kCentre - kWeb, kCentre - kHalf, bottom, kTop);
   outline.closeSubpath();
   sketch.shape(outline, ink::kSteel);
   axes(sketch, {kCentre, kTop + kHeight / 2}, 66, 98, 100);
@@ -127,12 +140,8 @@ void drawChannel(Sketch& sketch) {
   QPainterPath outline;
   outline.moveTo(kBack, kTop);
   outline.lineTo(kBack + kWidth, kTop);
-  outline.lineTo(kBack + kWidth, kTop + kTip);
-  outline.lineTo(kBack + kWeb + kR, kTop + kRoot);
-  outline.quadTo(kBack + kWeb, kTop + kRoot, kBack + kWeb, kTop + kRoot + kR);
-  outline.lineTo(kBack + kWeb, bottom - kRoot - kR);
-  outline.quadTo(kBack + kWeb, bottom - kRoot, kBack + kWeb + kR, bottom - kRoot);
-  outline.lineTo(kBack + kWidth, bottom - kTip);
+  innerFaces(outline, {.tip = kTip, .root = kRoot, .radius = kR}, kBack + kWeb, kBack + kWidth,
+             kTop, bottom);
   outline.lineTo(kBack + kWidth, bottom);
   outline.lineTo(kBack, bottom);
   outline.closeSubpath();

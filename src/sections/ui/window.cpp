@@ -111,12 +111,12 @@ Section_Main::Section_Main()
     box->onEnter([this] { calculate_.setEnabled(true); });
   }
   families_.onSelect([this] { switchFamily(); });
-  symmetry_.onSelect([this] { setSymmetric(symmetry_.key() == "Symmetry"); });
+  symmetry_.onSelect([this] { setSymmetric(symmetric()); });
   b1_.onChange([this] {
-    if (symmetric_) b2_.setValue(b1_.value());
+    if (symmetric()) b2_.setValue(b1_.value());
   });
   t1_.onChange([this] {
-    if (symmetric_) t2_.setValue(t1_.value());
+    if (symmetric()) t2_.setValue(t1_.value());
   });
   equalAngles_.onSelect([this] { setEqualAngles(true); });
   unequalAngles_.onSelect([this] { setEqualAngles(false); });
@@ -124,9 +124,6 @@ Section_Main::Section_Main()
   barOption_.onSelect([this] { setTube(false); });
   diameter_.onChange([this] { calculateCircular(); });
   wall_.onChange([this] { calculateCircular(); });
-  tubeB1_.onChange([this] { tubeInputs_.b1 = Num_Read(tubeB1_.value()); });
-  tubeB2_.onChange([this] { tubeInputs_.b2 = Num_Read(tubeB2_.value()); });
-  tubeT_.onChange([this] { tubeInputs_.t = static_cast<float>(Num_Read(tubeT_.value())); });
   lippedCs_.onPick([this] { showLippedCRow(); });
   zSections_.onPick([this] { showZRow(); });
   iBeams_.onPick([this] { showIBeamRow(); });
@@ -227,7 +224,7 @@ void Section_Main::call(PickFamily family) {
   const std::string_view message = callerMessage(family);
   if (banner_.value() != message) {
     banner_.setValue(message);
-    caller_ = static_cast<int>(family);
+    caller_ = family;
     const bool computed = family == PickFamily::WeldedH || family == PickFamily::RectangularTube;
     switch (family) {
       case PickFamily::WeldedH:
@@ -251,7 +248,6 @@ void Section_Main::call(PickFamily family) {
 }
 
 void Section_Main::setSymmetric(bool symmetric) {
-  symmetric_ = symmetric;
   weldedHSketch_.setVisible(symmetric);
   unsymmetricSketch_.setVisible(!symmetric);
   weldedHHeading_.setValue(symmetric ? "H   h*b*tw*t(mm)" : "H   h*b1*(b2)*tw*t1*(t2)(mm)");
@@ -300,7 +296,6 @@ void Section_Main::setEqualAngles(bool equal) {
 }
 
 void Section_Main::setTube(bool tube) {
-  tube_ = tube;
   circularSketch_.setDrawing(tube ? circularTubeSketch() : circularBarSketch());
   wallCaption_.setValue(tube ? "壁厚 t：" : "   ---：");
   wall_.setEnabled(tube);
@@ -321,14 +316,14 @@ void Section_Main::calculate() {
   }
 }
 
-void Section_Main::calculateWeldedH() {
+WeldedHTexts Section_Main::calculateWeldedH() {
   lastWeldedH_ = weldedH({.h = Num_Read(h_.value()),
                           .b1 = Num_Read(b1_.value()),
                           .b2 = Num_Read(b2_.value()),
                           .tw = Num_Read(tw_.value()),
                           .t1 = Num_Read(t1_.value()),
                           .t2 = Num_Read(t2_.value())});
-  const WeldedHTexts texts = weldedHTexts(lastWeldedH_, symmetric_);
+  WeldedHTexts texts = weldedHTexts(lastWeldedH_, symmetric());
   hA_->setValue(texts.A);
   hg_->setValue(texts.g);
   hIx_->setValue(texts.Ix);
@@ -341,12 +336,20 @@ void Section_Main::calculateWeldedH() {
   hSxmax_->setValue(texts.Sxmax);
   hSurface_->setValue(texts.surface);
   hSxmin_->setValue(texts.Sxmin);
+  return texts;
 }
 
-void Section_Main::calculateRectangularTube() {
-  const RectangularTubeTexts t = rectangularTubeTexts(rectangularTube(tubeInputs_));
+RectangularTubeInputs Section_Main::tubeInputs() const {
+  return {.b1 = Num_Read(tubeB1_.value()),
+          .b2 = Num_Read(tubeB2_.value()),
+          .t = static_cast<float>(Num_Read(tubeT_.value()))};
+}
+
+RectangularTubeTexts Section_Main::calculateRectangularTube() {
+  RectangularTubeTexts t = rectangularTubeTexts(rectangularTube(tubeInputs()));
   showTexts(tubeValues_,
             std::array{t.Ix, t.Wx, t.ix, t.Iy, t.Wy, t.iy, t.A, t.g, t.Sx, t.Sy, t.surface});
+  return t;
 }
 
 void Section_Main::calculateLippedC() {
@@ -361,8 +364,9 @@ void Section_Main::calculateZ() {
 
 void Section_Main::calculateCircular() {
   const double D = Num_Read(diameter_.value());
-  const double t = tube_ ? Num_Read(wall_.value()) : D / 2;
-  const CircularTexts c = circularTexts(circular({D, t}));
+  const CircularInputs in =
+      tubeOption_.isChecked() ? CircularInputs{D, Num_Read(wall_.value())} : solidBar(D);
+  const CircularTexts c = circularTexts(circular(in));
   showTexts(circularValues_, std::array{c.Ix, c.ix, c.Ip, c.Wt, c.A, c.g, c.surface});
 }
 
@@ -405,16 +409,17 @@ void Section_Main::clearWeldedH() {
 }
 
 PickedSection Section_Main::picked() {
-  switch (static_cast<PickFamily>(caller_)) {
-    case PickFamily::WeldedH:
-      calculateWeldedH();
+  switch (caller_.value()) {
+    case PickFamily::WeldedH: {
+      const WeldedHTexts texts = calculateWeldedH();
       return pickedWeldedH(
-          {h_.value(), b1_.value(), b2_.value(), tw_.value(), t1_.value(), t2_.value()}, symmetric_,
-          weldedHTexts(lastWeldedH_, symmetric_));
-    case PickFamily::RectangularTube:
-      calculateRectangularTube();
-      return pickedRectangularTube({tubeB1_.value(), tubeB2_.value(), tubeT_.value()},
-                                   rectangularTubeTexts(rectangularTube(tubeInputs_)));
+          {h_.value(), b1_.value(), b2_.value(), tw_.value(), t1_.value(), t2_.value()},
+          symmetric(), texts);
+    }
+    case PickFamily::RectangularTube: {
+      const RectangularTubeTexts texts = calculateRectangularTube();
+      return pickedRectangularTube({tubeB1_.value(), tubeB2_.value(), tubeT_.value()}, texts);
+    }
     case PickFamily::IBeam:
       if (!iBeams_.row()) iBeams_.setCurrentRow(static_cast<int>(kDefaultIBeam));
       return pickedIBeam(kIBeams.at(iBeams_.row().value_or(kDefaultIBeam)));
@@ -426,7 +431,7 @@ PickedSection Section_Main::picked() {
 }
 
 void Section_Main::leave() {
-  if (caller_ != 0 && receiver()) receiver()(picked());
+  if (caller_ && receiver()) receiver()(picked());
   close();
 }
 

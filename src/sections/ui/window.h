@@ -49,7 +49,7 @@ class ListBox : public QListWidget {
   void onPick(const Handler& handler);
 };
 
-// A caption, its value and its unit.
+// A caption and the label that shows its value.
 struct ValueRow {
   Label* caption;
   ValueLabel* value;
@@ -62,7 +62,7 @@ class Section_Main : public ToolWindow {
   // Called mode: the caller message goes into the banner, the window shows only that family and
   // its family tabs are disabled.
   void call(PickFamily family);
-  [[nodiscard]] bool isCalled() const { return caller_ != 0; }
+  [[nodiscard]] bool isCalled() const { return caller_.has_value(); }
 
   // The program's size tables and the designer's side of the pick; empty handlers do nothing.
   static void useSizeTables(SizeTableViews views);
@@ -94,9 +94,11 @@ class Section_Main : public ToolWindow {
   void setSymmetric(bool symmetric);
   void setEqualAngles(bool equal);
   void setTube(bool tube);
+  [[nodiscard]] bool symmetric() const { return symmetry_.key() == "Symmetry"; }
+  [[nodiscard]] RectangularTubeInputs tubeInputs() const;
   void calculate();
-  void calculateWeldedH();
-  void calculateRectangularTube();
+  WeldedHTexts calculateWeldedH();
+  RectangularTubeTexts calculateRectangularTube();
   void calculateLippedC();
   void calculateZ();
   void calculateCircular();
@@ -114,11 +116,8 @@ class Section_Main : public ToolWindow {
   TabStrip families_;
   std::vector<Frame*> frames_;
   CalcMode calcMode_ = CalcMode::WeldedH;
-  int caller_ = 0;  // 0 stand-alone, else the PickFamily asked for
-  bool symmetric_ = true;
-  bool tube_ = true;
+  std::optional<PickFamily> caller_;  // none while stand-alone
   WeldedH lastWeldedH_;
-  RectangularTubeInputs tubeInputs_;
 
   // Welded H.
   Frame weldedHFrame_{"Frame1", "H型钢截面特性"};
@@ -179,7 +178,8 @@ class Section_Main : public ToolWindow {
   OptionButton unequalAngles_{"Option2", "不等边角钢"};
   ListBox equalAngleList_{"List3"};
   ListBox unequalAngleList_{"List4"};
-  std::vector<ValueRow> angleRows_;  // in the order of Label137 … Label131, see layOutAngles
+  std::vector<ValueRow>
+      angleRows_;  // R, z0 or zx, zy, Ix, Iy, Wxmax, Wxmin, ix, ix0, iy, iy0, A, g
 
   // Circular tube and bar.
   Frame circularFrame_{"Frame15", "圆管及圆钢截面特性"};
