@@ -76,7 +76,9 @@ TEST(Footing, PunchingDepthHoldsOnEverySideOfTheColumn) {
       {4, 0.8, 700, 500, 640, 448.2},     // long and narrow: across L, the foot spans the base
       {0.8, 4, 500, 700, 640, 448.2},     // wide and short: across B, the foot spans the base
       {1.2, 1.2, 400, 400, 288, 138.25},  // square: the lines end on the edges on all four sides
-      {3, 0.5, 500, 500, 300, 290.69},    // a column as wide as the base: across L alone
+      {3, 2.2, 1400, 400, 1320,
+       313.08},  // across L, where the lines end on the edge; across B 284.41
+      {3, 0.5, 500, 500, 300, 290.69},  // a column as wide as the base: across L alone
   };
   for (const auto& [L, B, ac, bc, N, depth] : cases) {
     SCOPED_TRACE(testing::Message() << L << " x " << B << ", " << ac << " x " << bc);
