@@ -17,6 +17,15 @@ Inputs footing(double moment = 50, double shear = 10) {
   return {700, 500, 1.2F, 2, 2, 0, 100, moment, shear, ground, 20, "C20", " I 级"};
 }
 
+// Another base and column under the same loads, m and mm.
+Inputs resized(Inputs in, double L, double B, double ac, double bc) {
+  in.length = L;
+  in.width = B;
+  in.columnLength = ac;
+  in.columnWidth = bc;
+  return in;
+}
+
 // P, Pmax, Pmin, ex, h0, AsI and AsII.
 std::string resultsOf(const Inputs& in) {
   const Check check = checkFooting(in);
@@ -82,11 +91,7 @@ TEST(Footing, PunchingDepthHoldsOnEverySideOfTheColumn) {
   };
   for (const auto& [L, B, ac, bc, N, depth] : cases) {
     SCOPED_TRACE(testing::Message() << L << " x " << B << ", " << ac << " x " << bc);
-    Inputs in = footing(0, 0);
-    in.length = L;
-    in.width = B;
-    in.columnLength = ac;
-    in.columnWidth = bc;
+    Inputs in = resized(footing(0, 0), L, B, ac, bc);
     in.axial = N;
     in.embedment = 0;
     in.capacity = DirectCapacity{500};
@@ -117,11 +122,7 @@ TEST(Footing, GradesGiveTheirStrengths) {
 
 TEST(Footing, BarsAlongTheLengthTakeTheWholeMomentAtTheColumnFace) {
   // A shallow base under a large moment: P_I 179.39, and the wedge adds nearly 10 % to M_I.
-  Inputs in = footing(450, 0);
-  in.length = 3.6;
-  in.width = 1.8;
-  in.columnLength = 500;
-  in.columnWidth = 400;
+  Inputs in = resized(footing(450, 0), 3.6, 1.8, 500, 400);
   in.embedment = 0.5;
   in.axial = 1000;
   in.capacity = CorrectedCapacity{250, 20, 0, 1};
@@ -196,10 +197,7 @@ TEST(Footing, TypedDepthSizesTheBarsAndIsWarnedOfWhenTooSmall) {
   EXPECT_EQ(checkFooting(in).messages, tooShallow);
 
   // 400 is more than the 356.94 across L, less than the 476.81 across B.
-  in = footing(60, 0);
-  in.length = 2.4;
-  in.width = 3;
-  in.columnLength = 500;
+  in = resized(footing(60, 0), 2.4, 3, 500, 500);
   in.embedment = 1.5;
   in.axial = 1200;
   in.capacity = CorrectedCapacity{200, 20, 0, 1};
