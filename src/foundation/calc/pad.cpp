@@ -79,8 +79,8 @@ struct FaceMoments {
   float II;  // N·mm, carried by the bars along B
 };
 
-// The pressure beyond a face acts on a trapezoid of the base, falling away from the face on the
-// bars along L; the moment of both about the face.
+// About the faces, of the pressure on the trapezoid of base beyond each. Along L the pressure
+// also falls from Pmax at the edge to P_I at the face, which adds (Pmax − P_I)·B' to the wedge.
 FaceMoments faceMoments(const Plan& plan, const Pressures& p, double Pmax) {
   const auto [L, B, ac, bc] = plan;
   const float atFace = pressureAtFace(plan, p, Pmax);
