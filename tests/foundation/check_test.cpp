@@ -134,6 +134,13 @@ TEST(Footing, BarsAlongTheLengthTakeTheWholeMomentAtTheColumnFace) {
   in = footing(80);
   in.columnLength = 1400;
   EXPECT_EQ(resultsOf(in), " 49 123.12 0 .46 143.6 290.17 1148.27");
+
+  // At ex = L/6 Pmin is 0, and P_I lies on the straight line from 60 to 0: 40.5.
+  in = footing(40, 0);
+  in.embedment = 0;
+  in.axial = 120;
+  in.capacity = DirectCapacity{500};
+  EXPECT_EQ(resultsOf(in), " 30 60 0 .33 110.75 826.3 631.51");
 }
 
 TEST(Footing, ResultantMayLieAQuarterOfTheLengthOffCentreAndNoFurther) {
