@@ -38,7 +38,7 @@ TEST_F(FootingWindow, EnterChecksTheDefaults) {
   EXPECT_EQ(results(), Texts(9));
   press(Qt::Key_Return);
   EXPECT_EQ(results(),
-            (Texts{" 49", " 95.5", " 2.49", " 84", " .31", " 0", " 144.61", " 931.98", " 789.87"}));
+            (Texts{" 49", " 95.5", " 2.49", " 84", " .31", " 0", " 158.62", " 920.66", " 720.11"}));
   EXPECT_EQ(messages(), (Messages{{"底面积验算均通过！", Icon::Exclamation, "验算结果"}}));
   expectTidy("footing");
 }
@@ -61,8 +61,8 @@ TEST_F(FootingWindow, EveryInputCountsAsShownWhetherChosenOrTyped) {
                        {"Combo1", "0.4"},
                        {"Combo2", "1.1"},
                        {"Combo4", "II级"}}),
-            (Texts{" 99.92", " 121.75", " 78.1", " 114.5", " .13", " 0", " 415.87", " 2490.01",
-                   " 2485.78"}));
+            (Texts{" 99.92", " 121.75", " 78.1", " 114.5", " .13", " 0", " 427.82", " 2671.24",
+                   " 2568.64"}));
   expectTidy("footing_large");
 }
 
@@ -96,16 +96,24 @@ TEST_F(FootingWindow, TheSizingOptionLeavesTheCapacityOptionsAlone) {
   EXPECT_EQ(focused(), "Option2");
 }
 
-TEST_F(FootingWindow, ACheckThatStopsSaysWhyAndGivesNoVerdict) {
+// Nothing of the footing before stays beside the new one's results; the print is the window's
+// image.
+TEST_F(FootingWindow, ACheckThatStopsSaysWhyEmptiesWhatItDidNotReachAndGivesNoVerdict) {
   const Texts first = checkWith({});
-  EXPECT_EQ(checkWith({{"Text13", "-200"}}), first);
-  EXPECT_EQ(checkWith({{"Text13", "0"}, {"Text11", "0"}, {"Text8", "1"}, {"Text9", "4"}}),
-            (Texts{" 49", " 49", " 49", " 84", " 0", " 0", first[6], first[7], first[8]}));
+  // A base no larger than its column: 100 / 0.35 + 24.
+  EXPECT_EQ(checkWith({{"Text13", "0"}, {"Text11", "0"}, {"Text8", "0.7"}, {"Text9", "0.5"}}),
+            (Texts{" 309.71", " 309.71", " 309.71", " 84", " 0", " 0", "", "", ""}));
+  EXPECT_EQ(checkWith({{"Text13", "50"}, {"Text11", "10"}, {"Text8", "2"}, {"Text9", "2"}}), first);
+  EXPECT_EQ(checkWith({{"Text13", "-200"}}), Texts(9));
+  EXPECT_EQ(checkWith({{"Text13", "50"}}), first);
   EXPECT_EQ(checkWith({{"Text8", "-3"}}), Texts(9));
+  const Message passes{"底面积验算均通过！", Icon::Exclamation, "验算结果"};
   EXPECT_EQ(messages(),
-            (Messages{{"底面积验算均通过！", Icon::Exclamation, "验算结果"},
-                      {"基底部分脱开地基，且偏心矩ex > L / 4，重新验算", Icon::Critical, "注意"},
+            (Messages{passes,
                       {"肯定是哪出问题了！！", Icon::Critical, "注意！"},
+                      passes,
+                      {"基底部分脱开地基，且偏心矩ex > L / 4，重新验算", Icon::Critical, "注意"},
+                      passes,
                       {"此部分尚未完成！", Icon::None, "注意！"}}));
 }
 

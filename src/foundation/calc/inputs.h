@@ -12,15 +12,17 @@ struct ConcreteGrade {
   double ft;  // N/mm2, design tensile strength
 };
 
+// GB 50010-2002; C10, which it no longer lists, keeps the value of the code before.
 inline constexpr std::array<ConcreteGrade, 5> kConcreteGrades{
-    {{"C10", 0.65}, {"C15", 0.9}, {"C20", 1.1}, {"C25", 1.3}, {"C30", 1.5}}};
+    {{"C10", 0.65}, {"C15", 0.91}, {"C20", 1.10}, {"C25", 1.27}, {"C30", 1.43}}};
 
 struct BarGrade {
   std::string_view name;
   float fy;  // N/mm2
 };
 
-inline constexpr std::array<BarGrade, 2> kBarGrades{{{" I 级", 210}, {" II级", 310}}};
+// GB 50010-2002: HPB235 and HRB335.
+inline constexpr std::array<BarGrade, 2> kBarGrades{{{" I 级", 210}, {" II级", 300}}};
 
 struct DirectCapacity {
   double f;  // kPa

@@ -8,19 +8,16 @@
 
 namespace kit::foundation {
 
-// mm. Its precision is that of the formula it came from, and decides how many digits are shown.
-using Depth = std::variant<double, float>;
-
 struct Pad {
-  Depth neededDepth;  // h0 against punching
-  bool tooShallow;    // the typed depth is less; the bars are sized for it all the same
-  double AsI;         // mm2, bars along L
-  float AsII;         // mm2, bars along B
+  double neededDepth;  // mm, the least h0 against punching on every side of the column
+  bool tooShallow;     // the typed depth is less; the bars are sized for it all the same
+  double AsI;          // mm2, bars along L
+  float AsII;          // mm2, bars along B
 };
 
 enum class NoPad {
-  Unsound,  // a base without width, or numbers out of range
-  NoDepth   // neither punching formula holds for this shape of base
+  Unsound,  // a base without length or width, a column past its edges, or numbers out of range
+  NoDepth   // nothing of the base lies beyond the column, so punching gives no depth
 };
 
 [[nodiscard]] std::variant<Pad, NoPad> designPad(const Inputs& in, const Pressures& pressures,

@@ -45,10 +45,12 @@ std::variant<Pressures, NoPressures> basePressures(const Inputs& in) {
   const bool partialContact = e > L / 6;
   double max = 0;
   float min = 0;
+  double contact = L;
   if (partialContact) {
     // A triangle of pressure, 3a long.
     const float a = Zero_Guard(static_cast<float>(L / 2 - e), Eps4);
     max = 2 * verticalLoad(in, A) / (3 * Zero_Guard(B, Eps4) * a);
+    contact = 3 * double{a};
   } else {
     const double bending = std::abs(moment) / Wx;
     max = mean + bending;
@@ -60,7 +62,8 @@ std::variant<Pressures, NoPressures> basePressures(const Inputs& in) {
                       .max = Trunc_2(max),
                       .min = static_cast<float>(Trunc_2(min)),
                       .ex = Trunc_2(ex),
-                      .partialContact = partialContact};
+                      .partialContact = partialContact,
+                      .contact = contact};
   if (!allFinite(cut.f, cut.mean, cut.max, cut.min, cut.ex)) return NoPressures::Unsound;
   return cut;
 }

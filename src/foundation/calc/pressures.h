@@ -15,6 +15,7 @@ struct Pressures {
   float min;    // kPa, at the other edge; 0 where that lifts
   double ex;    // m, with the sign of the moment at the base
   bool partialContact;
+  double contact;  // m, that bears from the pressed edge on: L, or 3a where the base lifts
 };
 
 enum class NoPressures {

@@ -38,10 +38,9 @@ void ResultFrame::layOutPad() {
 }
 
 void ResultFrame::display(const Check& check) {
-  if (check.refused) {
-    clearAll({&meanPressure_, &maxPressure_, &minPressure_, &capacity_, &ex_, &ey_, &neededDepth_,
-              &barsAlongLength_, &barsAlongWidth_});
-  }
+  // What a check did not reach must not stand beside what it did, on screen or on paper.
+  clearAll({&meanPressure_, &maxPressure_, &minPressure_, &capacity_, &ex_, &ey_, &neededDepth_,
+            &barsAlongLength_, &barsAlongWidth_});
   if (const std::optional<Pressures>& pressures = check.pressures) {
     meanPressure_.setValue(Num_SignText(pressures->mean));
     maxPressure_.setValue(Num_SignText(pressures->max));
@@ -51,8 +50,7 @@ void ResultFrame::display(const Check& check) {
     ey_.setValue(Num_SignText(0));  // no load acts across the length
   }
   if (const std::optional<Pad>& pad = check.pad) {
-    neededDepth_.setValue(
-        std::visit([](auto depth) { return Num_SignText(depth); }, pad->neededDepth));
+    neededDepth_.setValue(Num_SignText(pad->neededDepth));
     barsAlongLength_.setValue(Num_SignText(pad->AsI));
     barsAlongWidth_.setValue(Num_SignText(pad->AsII));
   }

@@ -10,7 +10,7 @@ class ResultFrame : public Frame {
  public:
   ResultFrame();
 
-  // A refusal empties every result; a check that stopped leaves those that it did not reach.
+  // Shows the results that the check reached and empties the others.
   void display(const Check& check);
 
  private:
