@@ -125,6 +125,17 @@ std::optional<double> Num_ReadStrict(std::string_view text) {
   return text.empty() ? number : std::nullopt;
 }
 
+double Num_Significant(double value, int significant) {
+  if (!std::isfinite(value) || value == 0) return value;
+  const auto [digits, exponent] = roundedDecimal(std::abs(value), significant);
+  const std::string text = digits + "e" + std::to_string(exponent + 1 - std::ssize(digits));
+  double rounded = 0;
+  if (std::from_chars(text.data(), text.data() + text.size(), rounded).ec != std::errc{}) {
+    rounded = exponent > 0 ? std::numeric_limits<double>::infinity() : 0;
+  }
+  return std::copysign(rounded, value);
+}
+
 std::string Num_Text(double value) { return numberText(value, 15); }
 std::string Num_Text(float value) { return numberText(value, 7); }
 std::string Num_Text(int value) { return std::to_string(value); }

@@ -22,6 +22,10 @@ inline constexpr std::string_view kNoNumber = "--";
 [[nodiscard]] std::string Num_Text(float value);
 [[nodiscard]] std::string Num_Text(int value);
 
+// The number that Num_Text writes with so many significant digits: 0.02415 of 0.0241458 at four.
+// Beyond the double range it is infinite, below it 0.
+[[nodiscard]] double Num_Significant(double value, int significant);
+
 // As Num_Text, with a blank in place of a plus sign and no zero before the point: " .5", "-.25".
 [[nodiscard]] std::string Num_SignText(double value);
 [[nodiscard]] std::string Num_SignText(float value);

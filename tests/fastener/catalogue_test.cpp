@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "fastener/calc/derivation.h"
+#include "fastener/calc/dimensions/bolts.h"
 #include "fastener/calc/tabulated.h"
 
 namespace kit::fastener {
@@ -20,15 +22,18 @@ std::vector<const FastenerStandard*> allStandards() {
   return all;
 }
 
+// Of a bolt or stud weighed from its dimensions, the mass of 100 mm to the gram.
 double constantOf(const MassConstants& constants) {
-  const auto* perThousand = std::get_if<MassPerThousand>(&constants);
-  return perThousand != nullptr ? perThousand->K : std::get<MassPer100mm>(constants).K;
+  if (const auto* perThousand = std::get_if<MassPerThousand>(&constants)) return perThousand->K;
+  if (const auto* per100mm = std::get_if<MassPer100mm>(&constants)) return per100mm->K;
+  const double kilograms = steelMass(std::get<FromDimensions>(constants).piece.volume(100));
+  return std::round(kilograms * 1000) / 1000;
 }
 
 double constantOf(const std::string& number, std::string_view size) {
   for (const FastenerStandard* standard : allStandards()) {
     if (standard->name.find("（" + number + "-") != std::string_view::npos) {
-      return constantOf(standard->constantsOf(size));
+      return constantOf(standard->sizeOf(size)->constants);
     }
   }
   throw std::runtime_error("no such standard: " + number);
@@ -54,13 +59,16 @@ TEST(Catalogue, EverySizeHasAMassButThoseKnownToLackOne) {
       ++kinds[constants.index()];
       if (const auto* bolt = std::get_if<MassPer100mm>(&constants)) {
         EXPECT_GE(bolt->K, 0.002) << standard->name << text;
+        EXPECT_GT(bolt->piece.fixed, 0) << "other lengths need the rod: " << standard->name << text;
+      } else if (const auto* body = std::get_if<FromDimensions>(&constants)) {
+        EXPECT_GT(steelMass(body->piece.volume(1)), 0) << standard->name << text;
       } else if (const auto* other = std::get_if<MassPerThousand>(&constants)) {
         if (other->K > 0) continue;
         zeros.append(standard->name.substr(standard->name.find("GB"), 6)).append(text) += ' ';
       }
     }
   }
-  EXPECT_EQ(kinds, (std::array{13, 646, 460, 15, 23}));
+  EXPECT_EQ(kinds, (std::array{13, 646, 17, 443, 15, 23}));
   EXPECT_EQ(zeros, "GB6171M30×3.0 GB6173M30×2.0 GB6179M4 GB6181M4 GB6180M4 GB802-M3 GB802-M4 ");
 }
 
@@ -103,15 +111,6 @@ TEST(Catalogue, TabulatedMassesHoldOverComputedOnes) {
 
 // The high-strength standards, whose masses are tabulated, put the formulas to the proof.
 // clang-format off
-constexpr Row<HeadedBolt> kStructuralBolts[] = {
-    {12, {21, 7.5, 30}, kRecalled},
-    {16, {27, 10, 35}, kRecalled},
-    {20, {34, 12.5, 40}, kRecalled},
-    {22, {36, 14, 45}, kRecalled},
-    {24, {41, 15, 50}, kRecalled},
-    {27, {46, 17, 55}, kRecalled},
-    {30, {50, 18.7, 60}, kRecalled},
-};
 constexpr Row<PlainNut> kStructuralNuts[] = {
     {12, {21, 12.3}, kRecalled},
     {16, {27, 17.1}, kRecalled},
@@ -134,7 +133,7 @@ constexpr Row<PlainWasher> kStructuralWashers[] = {
 
 TEST(Derivation, ComesCloseToTheTabulatedHighStrengthMasses) {
   for (const auto& [size, tabulated] : kStructuralBoltMasses) {
-    const double K = massPer100mm(derived(kStructuralBolts, hexBolt)(size)).K;
+    const double K = steelMass(derived(kStructuralBolts, hexBolt)(size).volume(kPieceLength));
     EXPECT_NEAR(K / constantOf(tabulated), 1, 0.025) << size;
   }
   for (const auto& [size, tabulated] : kStructuralNutMasses) {

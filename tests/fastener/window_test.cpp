@@ -77,7 +77,7 @@ TEST_F(FastenerWindow, EachStandardAsksForItsOwnInputsAndReadsThem) {
             "M16",
             {"请输入螺柱长度（毫米）：", " 100", bolts, " 1"},
             "Text2",
-            "1.39"},
+            "1.391"},
        }) {
     pick(c.type, c.standard, c.size);
     EXPECT_EQ(shownInputs(), c.inputs);
@@ -112,7 +112,8 @@ TEST_F(FastenerWindow, TypedTextsCountButChooseNothing) {
   type("Combo3", "M16");
   focus("Combo3");
   press(Qt::Key_Return);
-  const std::string result = "单个质量为： .406千克；总质量为： .406千克";
+  // 0.203 kg at 100 mm, and 100 mm more of plain rod of 16 mm.
+  const std::string result = "单个质量为： .3608千克；总质量为： .3608千克";
   EXPECT_EQ(text("Label2"), result);
 
   type("Combo2", std::string(kBolt) + ' ');
@@ -124,7 +125,8 @@ TEST_F(FastenerWindow, TypedTextsCountButChooseNothing) {
 
 TEST_F(FastenerWindow, ShowsLongMassesWholeAndRefusesEndlessOnes) {
   pick("螺栓", kBolt, "M20");
-  type("Text1", "-1.23456789012345E150");
+  type("Text1", "1.23456789012345E150");
+  type("Text2", "1.23456789012345");
   click("Command1");
   expectTidy("fastener_longest");
 
@@ -132,6 +134,30 @@ TEST_F(FastenerWindow, ShowsLongMassesWholeAndRefusesEndlessOnes) {
   click("Command1");
   EXPECT_EQ(text("Label2"), "");
   EXPECT_EQ(messages(), Messages{badInput()});
+}
+
+TEST_F(FastenerWindow, RefusesAnUnknownSizeAndANegativeInput) {
+  pick("螺栓", kBolt, "M20");
+  const auto expectRefused = [this](std::string_view box, std::string_view typed) {
+    const std::string before = text(box);
+    click("Command1");
+    ASSERT_THAT(text("Label2"), testing::StartsWith("单个质量为："));
+    type(box, typed);
+    click("Command1");
+    EXPECT_EQ(text("Label2"), "") << typed;
+    EXPECT_EQ(messages(), Messages{badInput()}) << typed;
+    type(box, before);
+  };
+  expectRefused("Combo3", "M22");  // the list has "（M22）"
+  expectRefused("Combo3", "m20");
+  expectRefused("Text1", "-100");
+  expectRefused("Text2", "-1");
+  pick("螺母", kNut, "M20");
+  expectRefused("Text1", "-2");
+
+  type("Combo3", " M20 ");
+  click("Command1");
+  EXPECT_EQ(text("Label2"), "单个质量为： .11877千克；总质量为： .11877千克");
 }
 
 TEST_F(FastenerWindow, TabVisitsTheControlsInOrderAndEscapeCloses) {

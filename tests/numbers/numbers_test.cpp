@@ -72,6 +72,30 @@ TEST(NumberText, ShowsSevenDigitsOfASingle) {
   EXPECT_EQ(Num_Text(1E8F), "1E+08");
 }
 
+TEST(NumberText, RoundsToSignificantDigitsAsItWouldShowThem) {
+  struct Case {
+    double number;
+    int digits;
+    double rounded;
+  };
+  for (const auto& [number, digits, rounded] : {
+           Case{0.0241458, 4, 0.02415},
+           {15.1275234, 4, 15.13},
+           {-0.00874359, 4, -0.008744},
+           {1234567, 4, 1235000},
+           {2.5, 1, 3},        // an exact tie, away from zero
+           {-2.5, 1, -3},      //
+           {0.015, 1, 0.01},   // below its tie: 0.01499999999999999944
+           {9.9996, 4, 10},    // the carry adds a digit
+           {0.334, 4, 0.334},  // fewer digits stay as they are
+           {0, 4, 0},
+           {1.7976931348623157E308, 4, kInfinity},
+           {kInfinity, 4, kInfinity},
+       }) {
+    EXPECT_EQ(Num_Significant(number, digits), rounded) << number;
+  }
+}
+
 TEST(NumberText, SignPositionReplacesTheLeadingZero) {
   const std::pair<double, const char*> cases[] = {
       {12, " 12"}, {-0.0, " 0"}, {0.5, " .5"}, {-0.25, "-.25"}, {10.5, " 10.5"}, {1E-5, " 1E-05"}};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "checks/rules.h"
 #include "fastener/calc/standards.h"
 
 namespace kit::fastener {
@@ -20,9 +21,9 @@ const std::vector<FastenerStandard>& catalogue() {
 
 }  // namespace
 
-MassConstants FastenerStandard::constantsOf(std::string_view size) const {
-  const auto entry = std::ranges::find(sizes, size, &SizeEntry::text);
-  return entry != sizes.end() ? entry->constants : NoConstants{};
+const SizeEntry* FastenerStandard::sizeOf(std::string_view text) const {
+  const std::optional<std::size_t> index = entryIndex(sizes, text, &SizeEntry::text);
+  return index ? &sizes[*index] : nullptr;
 }
 
 std::vector<std::string_view> Catalogue_List(ConnectionType type) {

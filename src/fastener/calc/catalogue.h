@@ -6,9 +6,14 @@
 #include <variant>
 #include <vector>
 
+#include "fastener/calc/shapes.h"
+
 namespace kit::fastener {
 
 inline constexpr double SteelDensity = 7850;  // kg/m3
+
+// In kg, of a volume in mm3.
+[[nodiscard]] constexpr double steelMass(double volume) { return volume * SteelDensity / 1e9; }
 
 enum class ConnectionType { Bolt, Nut, Washer };
 
@@ -20,8 +25,16 @@ struct MassPerThousand {
   double K;  // kg, of 1000 pieces
 };
 
+// A bolt or stud whose mass at 100 mm is on record: another length adds or takes away the rod of
+// its piece.
 struct MassPer100mm {
   double K;  // kg, of a piece 100 mm long
+  Piece piece = {};
+};
+
+// A bolt or stud weighed from its dimensions at the length asked for.
+struct FromDimensions {
+  Piece piece;
 };
 
 struct MassFromOneMetre {
@@ -34,8 +47,8 @@ struct BentRod {
   double DevelopedLength;  // mm
 };
 
-using MassConstants =
-    std::variant<NoConstants, MassPerThousand, MassPer100mm, MassFromOneMetre, BentRod>;
+using MassConstants = std::variant<NoConstants, MassPerThousand, MassPer100mm, FromDimensions,
+                                   MassFromOneMetre, BentRod>;
 
 struct SizeEntry {
   std::string_view text;
@@ -48,8 +61,8 @@ struct FastenerStandard {
   InputMode mode;
   std::vector<SizeEntry> sizes;
 
-  // NoConstants also for a text that is none of the sizes.
-  [[nodiscard]] MassConstants constantsOf(std::string_view size) const;
+  // The size whose text equals this one, blanks ignored; null when there is none.
+  [[nodiscard]] const SizeEntry* sizeOf(std::string_view text) const;
 };
 
 // The names of the type's standards, in the order in which they are offered.

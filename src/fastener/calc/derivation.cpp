@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "numbers/number_text.h"
 
@@ -15,8 +16,6 @@ constexpr Thread kCoarseThreads[] = {
     {42, 4.5},   {48, 5},   {56, 5.5},   {64, 6},
 };
 
-double kilograms(double volume) { return volume * SteelDensity / 1e9; }
-
 }  // namespace
 
 Thread threadOf(std::string_view size) {
@@ -29,10 +28,16 @@ Thread threadOf(std::string_view size) {
   return {d, coarse != std::end(kCoarseThreads) ? coarse->pitch : 0};
 }
 
-MassPerThousand massPerThousand(double volume) {
-  return {std::round(1000 * kilograms(volume) * 100) / 100};
+PieceOf inSeries(PieceOf pieces) {
+  return [pieces = std::move(pieces)](std::string_view size) {
+    Piece piece = pieces(size);
+    piece.run = ThreadRun::Series;
+    return piece;
+  };
 }
 
-MassPer100mm massPer100mm(double volume) { return {std::round(kilograms(volume) * 1000) / 1000}; }
+MassPerThousand massPerThousand(double volume) {
+  return {std::round(1000 * steelMass(volume) * 100) / 100};
+}
 
 }  // namespace kit::fastener

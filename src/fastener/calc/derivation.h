@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "fastener/calc/catalogue.h"
 #include "fastener/calc/shapes.h"
@@ -31,14 +32,21 @@ struct Row {
 // the coarse one; where there is none of that diameter, as for some washers, the pitch is 0.
 [[nodiscard]] Thread threadOf(std::string_view size);
 
-// The volume in mm3 of the piece that a size text names.
+// What a size text names: the volume in mm3 of a nut or washer, the piece of a bolt or stud.
 using Volume = std::function<double(std::string_view size)>;
+using PieceOf = std::function<Piece(std::string_view size)>;
+
+template <typename Formula, typename Shape>
+using ResultOf =
+    typename std::conditional_t<std::invocable<Formula, Shape>, std::invoke_result<Formula, Shape>,
+                                std::invoke_result<Formula, Shape, Thread>>::type;
 
 // `table` is an array of rows that outlives the result. A size without a row is a fault in the
 // catalogue, and throws.
 template <typename Table, typename Formula>
-[[nodiscard]] Volume derived(const Table& table, Formula formula) {
-  return [&table, formula](std::string_view size) {
+[[nodiscard]] auto derived(const Table& table, Formula formula) {
+  using Result = ResultOf<Formula, decltype(std::begin(table)->shape)>;
+  return std::function<Result(std::string_view)>([&table, formula](std::string_view size) {
     const Thread thread = threadOf(size);
     for (const auto& row : table) {
       if (row.d != thread.d || (row.pitch != 0 && row.pitch != thread.pitch)) continue;
@@ -49,11 +57,13 @@ template <typename Table, typename Formula>
       }
     }
     throw std::logic_error("no dimensions for " + std::string(size));
-  };
+  });
 }
 
-// Of steel, to the two and three decimals that weight tables have.
+// Pieces whose thread lengthens with the length as the series of bolt threads has it.
+[[nodiscard]] PieceOf inSeries(PieceOf pieces);
+
+// Of steel, to the two decimals that weight tables have.
 [[nodiscard]] MassPerThousand massPerThousand(double volume);
-[[nodiscard]] MassPer100mm massPer100mm(double volume);
 
 }  // namespace kit::fastener

@@ -1,5 +1,7 @@
 #include "fastener/calc/mass.h"
 
+#include <algorithm>
+
 #include "checks/rules.h"
 #include "numbers/number_text.h"
 
@@ -8,6 +10,9 @@ namespace {
 
 constexpr double PiApprox = 3.1415926;
 
+// A mass worked out from nominal dimensions is no more precise than they are.
+constexpr int kPieceDigits = 4;
+
 // In kg. The precision decides how many digits are shown.
 template <typename Real>
 struct Masses {
@@ -15,20 +20,34 @@ struct Masses {
   Real total;
 };
 
+// Of bolts and studs: the count multiplies the mass of one piece as it is shown.
+Masses<double> ofPieces(double single, double count) {
+  const double shown = Num_Significant(single, kPieceDigits);
+  return {shown, shown * count};
+}
+
+Masses<double> massesOf(NoConstants /*none*/, Inputs /*in*/) { return {0, 0}; }
+
 Masses<double> massesOf(MassPerThousand mass, Inputs in) {
   return {mass.K / 1000, mass.K * in.count / 1000};
 }
 
-Masses<double> massesOf(MassPer100mm mass, Inputs in) {
-  return {mass.K * in.length / 100, mass.K * in.length * in.count / 100};
+// A piece without length weighs nothing, not even its head.
+Masses<double> massesOf(const MassPer100mm& mass, Inputs in) {
+  if (in.length == 0) return {0, 0};
+  const Piece& piece = mass.piece;
+  const double rodAdded = piece.volume(in.length) - piece.volume(kPieceLength);
+  return ofPieces(std::max(mass.K + steelMass(rodAdded), steelMass(piece.fixed)), in.count);
 }
 
-Masses<double> massesOf(NoConstants /*none*/, Inputs in) { return massesOf(MassPer100mm{0}, in); }
+Masses<double> massesOf(const FromDimensions& body, Inputs in) {
+  if (in.length == 0) return {0, 0};
+  return ofPieces(steelMass(body.piece.volume(in.length)), in.count);
+}
 
 Masses<double> massesOf(MassFromOneMetre mass, Inputs in) {
-  const double single =
-      in.length == 0 ? 0 : mass.atOneMetre + mass.further100mm * (in.length - 1000) / 100;
-  return {single, single * in.count};
+  if (in.length == 0) return {0, 0};
+  return ofPieces(mass.atOneMetre + mass.further100mm * (in.length - 1000) / 100, in.count);
 }
 
 Masses<float> massesOf(BentRod rod, Inputs in) {
@@ -40,14 +59,20 @@ Masses<float> massesOf(BentRod rod, Inputs in) {
 
 }  // namespace
 
-std::optional<std::string> massLine(const MassConstants& constants, Inputs inputs) {
-  const auto line = [inputs](auto held) -> std::optional<std::string> {
+std::optional<std::string> massLine(const FastenerStandard& standard, std::string_view size,
+                                    Inputs inputs) {
+  const SizeEntry* entry = standard.sizeOf(size);
+  if (entry == nullptr || !allFinite(inputs.length, inputs.count) ||
+      !noneNegative(inputs.length, inputs.count)) {
+    return std::nullopt;
+  }
+  const auto line = [inputs](const auto& held) -> std::optional<std::string> {
     const auto [single, total] = massesOf(held, inputs);
     if (!allFinite(single, total)) return std::nullopt;
     return "单个质量为：" + Num_SignText(single) + "千克；总质量为：" + Num_SignText(total) +
            "千克";
   };
-  return std::visit(line, constants);
+  return std::visit(line, entry->constants);
 }
 
 }  // namespace kit::fastener

@@ -3,18 +3,20 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "fastener/calc/catalogue.h"
 
 namespace kit::fastener {
 
-// Taken as they are, also when negative.
 struct Inputs {
   double length;  // mm; of bolts and studs only
   double count;
 };
 
-// The line that states both masses; nothing when one of them is not finite.
-[[nodiscard]] std::optional<std::string> massLine(const MassConstants& constants, Inputs inputs);
+// The line that states both masses of the size whose text this is. Nothing when no size of the
+// standard has that text, blanks ignored, when an input is negative or when a mass is not finite.
+[[nodiscard]] std::optional<std::string> massLine(const FastenerStandard& standard,
+                                                  std::string_view size, Inputs inputs);
 
 }  // namespace kit::fastener

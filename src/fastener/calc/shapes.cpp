@@ -20,13 +20,14 @@ double frustum(double base, double top, double height) {
   return pi / 12 * (base * base + base * top + top * top) * height;
 }
 
-// A rod with `b` of its length threaded and the rest of diameter `shank`.
-double rod(Thread thread, double length, double b, double shank) {
-  const double threaded = std::min(b, length);
-  return section(thread) * threaded + circle(shank) * (length - threaded);
+// A piece with this fixed part whose rod, threaded over b, is `beyond` longer than its length.
+Piece withRod(double fixed, double beyond, Thread thread, double b, double shank) {
+  return {fixed, beyond, section(thread), circle(shank), b, thread.d};
 }
 
-double rod(Thread thread, double length, double b) { return rod(thread, length, b, thread.d); }
+Piece withRod(double fixed, double beyond, Thread thread, double b) {
+  return withRod(fixed, beyond, thread, b, thread.d);
+}
 
 double tappedBoss(const Boss& boss, Thread thread) {
   return frustum(boss.base, boss.top, boss.m) - section(thread) * boss.m;
@@ -36,54 +37,66 @@ double meanDiameter(const Boss& boss) { return (boss.base + boss.top) / 2; }
 
 }  // namespace
 
-double hexBolt(const HeadedBolt& bolt, Thread thread) {
-  return hexagon(bolt.s) * bolt.k + rod(thread, kPieceLength, bolt.b);
+double Piece::threadLength(double length) const {
+  if (run == ThreadRun::Fixed || length <= 125) return b;
+  return std::max(b, 2 * d + (length <= 200 ? 12 : 25));
 }
 
-double fullyThreadedHexBolt(const HeadedBolt& bolt, Thread thread) {
-  return hexBolt({bolt.s, bolt.k, kPieceLength}, thread);
+double Piece::volume(double length) const {
+  const double rod = std::max(length + rodBeyond, 0.0);
+  const double threaded = std::min(threadLength(length), rod);
+  return fixed + (threadSection * threaded + shankSection * (rod - threaded));
 }
 
-double squareBolt(const HeadedBolt& bolt, Thread thread) {
-  return bolt.s * bolt.s * bolt.k + rod(thread, kPieceLength, bolt.b);
+Piece hexBolt(const HeadedBolt& bolt, Thread thread) {
+  return withRod(hexagon(bolt.s) * bolt.k, 0, thread, bolt.b);
 }
 
-double steppedBolt(const SteppedBolt& bolt, Thread thread) {
-  return hexagon(bolt.s) * bolt.k + rod(thread, kPieceLength, bolt.b, bolt.ds);
+Piece fullyThreadedHexBolt(const HeadedBolt& bolt, Thread thread) {
+  return hexBolt({bolt.s, bolt.k, kThroughout}, thread);
 }
 
-double countersunkBolt(const CountersunkBolt& bolt, Thread thread) {
-  return frustum(bolt.dk, thread.d, bolt.k) + rod(thread, kPieceLength - bolt.k, bolt.b);
+Piece squareBolt(const HeadedBolt& bolt, Thread thread) {
+  return withRod(bolt.s * bolt.s * bolt.k, 0, thread, bolt.b);
+}
+
+Piece steppedBolt(const SteppedBolt& bolt, Thread thread) {
+  return withRod(hexagon(bolt.s) * bolt.k, 0, thread, bolt.b, bolt.ds);
+}
+
+Piece countersunkBolt(const CountersunkBolt& bolt, Thread thread) {
+  return withRod(frustum(bolt.dk, thread.d, bolt.k), -bolt.k, thread, bolt.b);
 }
 
 // The head is taken as a cone of 90 degrees; the neck is as wide as the shank.
-double squareNeckBolt(const CountersunkBolt& bolt, Thread thread) {
+Piece squareNeckBolt(const CountersunkBolt& bolt, Thread thread) {
   const double cone = (bolt.dk - thread.d) / 2;
   const double neck = thread.d * thread.d * (bolt.k - cone);
-  return frustum(bolt.dk, thread.d, cone) + neck + rod(thread, kPieceLength - bolt.k, bolt.b);
+  return withRod(frustum(bolt.dk, thread.d, cone) + neck, -bolt.k, thread, bolt.b);
 }
 
-double tSlotBolt(const TSlotBolt& bolt, Thread thread) {
+Piece tSlotBolt(const TSlotBolt& bolt, Thread thread) {
   const double angle = std::asin(bolt.s / bolt.D);
   const double head = bolt.D * bolt.D / 2 * (angle + std::sin(angle) * std::cos(angle));
-  return head * bolt.k + rod(thread, kPieceLength, bolt.b);
+  return withRod(head * bolt.k, 0, thread, bolt.b);
 }
 
-double eyeBolt(const EyeBolt& bolt, Thread thread) {
+Piece eyeBolt(const EyeBolt& bolt, Thread thread) {
   const double eye = (circle(bolt.D) - circle(bolt.d1)) * bolt.s;
-  return eye + rod(thread, kPieceLength - bolt.D / 2, bolt.b);
+  return withRod(eye, -bolt.D / 2, thread, bolt.b);
 }
 
-double hookedBolt(const HookedBolt& bolt, Thread thread) {
-  return rod(thread, kPieceLength, bolt.b) + circle(thread.d) * bolt.hook;
+// The hook is plain rod of the nominal diameter.
+Piece hookedBolt(const HookedBolt& bolt, Thread thread) {
+  return withRod(circle(thread.d) * bolt.hook, 0, thread, bolt.b);
 }
 
-double equalEndStud(const EqualEndStud& stud, Thread thread) {
-  return rod(thread, kPieceLength, 2 * stud.b);
+Piece equalEndStud(const EqualEndStud& stud, Thread thread) {
+  return withRod(0, 0, thread, 2 * stud.b);
 }
 
-double tapEndStud(const TapEndStud& stud, Thread thread) {
-  return section(thread) * stud.bm + rod(thread, kPieceLength, stud.b);
+Piece tapEndStud(const TapEndStud& stud, Thread thread) {
+  return withRod(section(thread) * stud.bm, 0, thread, stud.b);
 }
 
 double hexNut(const PlainNut& nut, Thread thread) {

@@ -3,6 +3,8 @@
 // screwdriver slots, nibs and split-pin holes are ignored.
 #pragma once
 
+#include <limits>
+
 namespace kit::fastener {
 
 struct Thread {
@@ -13,8 +15,33 @@ struct Thread {
   [[nodiscard]] double pitchDiameter() const { return d - 0.649519 * pitch; }
 };
 
-// Bolts and studs: the volume is that of a piece of this nominal length. Throughout, b is the
-// length of the thread on such a piece; where it is more than the length, all of it is threaded.
+// Bolts and studs are a part that does not grow with the nominal length L (a head, an eye, a hook
+// or the end that is screwed in) and a rod that does. The rod is threaded at the pitch diameter
+// over the thread length, and plain beyond it at the diameter of the shank.
+enum class ThreadRun {
+  Fixed,   // the same at every length
+  Series,  // b up to 125 mm; up to 200 mm at least 2d + 12, and beyond that at least 2d + 25
+};
+
+// A thread length that covers any length.
+inline constexpr double kThroughout = std::numeric_limits<double>::infinity();
+
+struct Piece {
+  double fixed;          // mm3
+  double rodBeyond;      // mm by which the rod is longer than L; negative where it is shorter
+  double threadSection;  // mm2
+  double shankSection;   // mm2
+  double b;              // the thread length of a piece 100 mm long
+  double d;              // nominal
+  ThreadRun run = ThreadRun::Fixed;
+
+  [[nodiscard]] double threadLength(double length) const;
+  // In mm3, of a piece of that nominal length.
+  [[nodiscard]] double volume(double length) const;
+};
+
+// Throughout, b is the thread length of a piece of this nominal length; where it is more than the
+// length, all of it is threaded.
 inline constexpr double kPieceLength = 100;
 
 struct HeadedBolt {
@@ -22,9 +49,9 @@ struct HeadedBolt {
   double k;  // height of the head
   double b;
 };
-[[nodiscard]] double hexBolt(const HeadedBolt& bolt, Thread thread);
-[[nodiscard]] double fullyThreadedHexBolt(const HeadedBolt& bolt, Thread thread);
-[[nodiscard]] double squareBolt(const HeadedBolt& bolt, Thread thread);
+[[nodiscard]] Piece hexBolt(const HeadedBolt& bolt, Thread thread);
+[[nodiscard]] Piece fullyThreadedHexBolt(const HeadedBolt& bolt, Thread thread);
+[[nodiscard]] Piece squareBolt(const HeadedBolt& bolt, Thread thread);
 
 // A hexagon bolt whose shank is thinner than its thread, or thicker to fit a reamed hole.
 struct SteppedBolt {
@@ -33,7 +60,7 @@ struct SteppedBolt {
   double b;
   double ds;  // of the shank
 };
-[[nodiscard]] double steppedBolt(const SteppedBolt& bolt, Thread thread);
+[[nodiscard]] Piece steppedBolt(const SteppedBolt& bolt, Thread thread);
 
 // Its length includes the head.
 struct CountersunkBolt {
@@ -41,8 +68,8 @@ struct CountersunkBolt {
   double k;   // height of the head, with its square neck if it has one
   double b;
 };
-[[nodiscard]] double countersunkBolt(const CountersunkBolt& bolt, Thread thread);
-[[nodiscard]] double squareNeckBolt(const CountersunkBolt& bolt, Thread thread);
+[[nodiscard]] Piece countersunkBolt(const CountersunkBolt& bolt, Thread thread);
+[[nodiscard]] Piece squareNeckBolt(const CountersunkBolt& bolt, Thread thread);
 
 struct TSlotBolt {
   double D;  // of the round head
@@ -50,7 +77,7 @@ struct TSlotBolt {
   double k;
   double b;
 };
-[[nodiscard]] double tSlotBolt(const TSlotBolt& bolt, Thread thread);
+[[nodiscard]] Piece tSlotBolt(const TSlotBolt& bolt, Thread thread);
 
 // Its length runs to the centre of the eye.
 struct EyeBolt {
@@ -59,26 +86,26 @@ struct EyeBolt {
   double s;   // its thickness
   double b;
 };
-[[nodiscard]] double eyeBolt(const EyeBolt& bolt, Thread thread);
+[[nodiscard]] Piece eyeBolt(const EyeBolt& bolt, Thread thread);
 
 struct HookedBolt {
   double b;
   double hook;  // by which the straightened rod exceeds the nominal length
 };
-[[nodiscard]] double hookedBolt(const HookedBolt& bolt, Thread thread);
+[[nodiscard]] Piece hookedBolt(const HookedBolt& bolt, Thread thread);
 
 // Its length is overall.
 struct EqualEndStud {
   double b;  // at each end
 };
-[[nodiscard]] double equalEndStud(const EqualEndStud& stud, Thread thread);
+[[nodiscard]] Piece equalEndStud(const EqualEndStud& stud, Thread thread);
 
 // Its length leaves out the end that is screwed in.
 struct TapEndStud {
   double bm;  // of that end
   double b;
 };
-[[nodiscard]] double tapEndStud(const TapEndStud& stud, Thread thread);
+[[nodiscard]] Piece tapEndStud(const TapEndStud& stud, Thread thread);
 
 struct PlainNut {
   double s;  // across flats

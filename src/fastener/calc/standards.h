@@ -14,10 +14,16 @@ namespace kit::fastener {
 [[nodiscard]] FastenerStandard tabulated(std::string_view name, InputMode mode,
                                          std::span<const SizeEntry> sizes);
 
-// A standard whose constants come from the volume of each size, but for the `exceptions`. The size
-// texts are separated by blanks.
+// A standard of nuts or washers whose constants come from the volume of each size, but for the
+// `exceptions`. The size texts are separated by blanks.
 [[nodiscard]] FastenerStandard computed(std::string_view name, InputMode mode,
                                         std::string_view sizes, const Volume& volume,
+                                        std::span<const SizeEntry> exceptions = {});
+
+// A standard of bolts or studs, each size weighed as its piece; an exception that gives the mass
+// at 100 mm keeps it there, and takes the piece for other lengths.
+[[nodiscard]] FastenerStandard computed(std::string_view name, InputMode mode,
+                                        std::string_view sizes, const PieceOf& piece,
                                         std::span<const SizeEntry> exceptions = {});
 
 [[nodiscard]] std::vector<FastenerStandard> boltStandards();

@@ -122,7 +122,7 @@ void Form1::Mass_Calculate() {
   const FastenerStandard* standard = Catalogue_Find(standard_.value());
   if (standard == nullptr) return;
   const std::optional<std::string> line =
-      massLine(standard->constantsOf(size_.value()), inputs(standard->mode));
+      massLine(*standard, size_.value(), inputs(standard->mode));
   showResult(line.value_or(""));
   if (!line) showMessage(*this, badInput());
 }

@@ -8,7 +8,8 @@ namespace kit::fastener {
 // clang-format off
 
 // GB5780 to GB5783, GB5785, GB5786, GB29.1, GB31.1, GB31.3, GB32.1, GB32.3.
-// Seen for ISO 4014, 4016 to 4018 and 8765, and GB/T 32.1-2020.
+// Seen for ISO 4014, 4016 to 4018 and 8765, and GB/T 32.1-2020. b of M56 and M64 is 2d + 6, as
+// for the others: longer than a piece of 100 mm.
 // d, {s, k, b}
 inline constexpr Row<HeadedBolt> kHexBolts[] = {
     {3, {5.5, 2, 12}, kSeen},
@@ -29,8 +30,20 @@ inline constexpr Row<HeadedBolt> kHexBolts[] = {
     {36, {55, 22.5, 78}, kSeen},
     {42, {65, 26, 90}, kSeen},
     {48, {75, 30, 102}, kSeen},
-    {56, {85, 35, kPieceLength}, kSeen},
-    {64, {95, 40, kPieceLength}, kSeen},
+    {56, {85, 35, 118}, kSeen},
+    {64, {95, 40, 134}, kSeen},
+};
+
+// GB/T1228. Its masses are tabulated; these rows give other lengths.
+// d, {s, k, b}
+inline constexpr Row<HeadedBolt> kStructuralBolts[] = {
+    {12, {21, 7.5, 30}, kRecalled},
+    {16, {27, 10, 35}, kRecalled},
+    {20, {34, 12.5, 40}, kRecalled},
+    {22, {36, 14, 45}, kRecalled},
+    {24, {41, 15, 50}, kRecalled},
+    {27, {46, 17, 55}, kRecalled},
+    {30, {50, 18.7, 60}, kRecalled},
 };
 
 // GB5784, GB31.2, GB32.2. Seen for ISO 4015.
