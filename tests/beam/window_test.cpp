@@ -79,6 +79,7 @@ TEST_F(BeamWindow, SlendernessIsJudgedBeforeItsRatiosAreCut) {
   type("Text5", "496.5");
   type("Text6", "246.8");
   EXPECT_EQ(slenderness(), (Texts{" 15", "不满足！", " 80", "应配横加劲肋！"}));
+  expectTidy("beam_slender");
 
   type("Text8", "101");
   EXPECT_EQ(answerTo("Command1").text, thicknessOutOfRange().text);
