@@ -2,6 +2,9 @@
 
 #include <optional>
 #include <utility>
+#include <variant>
+
+#include "checks/message.h"
 
 namespace kit {
 
@@ -14,6 +17,10 @@ class LastCheck {
   void store(Inputs inputs, std::optional<Result> result) {
     inputs_ = std::move(inputs);
     result_ = std::move(result);
+  }
+  void store(Inputs inputs, const std::variant<Result, Message>& outcome) {
+    const Result* result = std::get_if<Result>(&outcome);
+    store(std::move(inputs), result ? std::optional(*result) : std::nullopt);
   }
 
   // Null before the first check, after a refusal, and while the inputs differ from those checked.

@@ -51,13 +51,31 @@ TEST(AnchorBolts, BoltsInsideTheCompressedZoneNeverPass) {
   }
 }
 
+// fc of GB 50010-2002, table 4.1.4.
 TEST(AnchorConcrete, BearingIsJudgedByTheGradeShownAndTheSizeOfTheMoment) {
+  const struct {
+    const char* grade;
+    double fcc;
+  } grades[] = {{"C15", 7.2},  {"C20", 9.6},  {"C25", 11.9},
+                {"C30", 14.3}, {"C35", 16.7}, {"C40", 19.1}};
   Inputs base = baseUnder(-200);
-  EXPECT_TRUE(checkConcrete(base).value().passes());
+  for (const auto& [grade, fcc] : grades) {
+    base.concrete = grade;
+    EXPECT_EQ(checkConcrete(base).value().fcc, fcc) << grade;
+  }
+  base.concrete = "C20";
+  EXPECT_TRUE(checkConcrete(base).value().passes());  // 8.63 against 9.6
   base.concrete = "C15";
   EXPECT_EQ(messageOf(checkConcrete(base).value()),
-            (Message{"底板边缘混凝土最大压应力 σmax = 8.63 >  fcc= 7.5  False!", Icon::Critical,
+            (Message{"底板边缘混凝土最大压应力 σmax = 8.63 >  fcc= 7.2  False!", Icon::Critical,
                      "验算结果"}));
+
+  // 300000 / (300·600) + 6·10^8 / (300·600²) = 1.667 + 5.556 = 7.222, floored to 7.22: a plate
+  // that passed against the 7.5 of older tables.
+  const Inputs plate{100, 300, 600, 300, 550, "C15", "M30", " 2 颗", false};
+  const ConcreteCheck check = checkConcrete(plate).value();
+  EXPECT_EQ(check.sigmaMax, 7.22);
+  EXPECT_FALSE(check.passes());
 }
 
 TEST(AnchorChecks, WhatCannotBeJudgedIsRefused) {

@@ -81,7 +81,7 @@ TEST_F(AnchorWindow, ReportSetsOutBothChecks) {
                        "          锚栓所受最大拉力           Nt=(M-N*a)/x= 57.96   KN",
                        "   四、验算结果：",
                        "          锚栓所受最大拉力 Nt =  57.96KN  <  2Ntk= 2* 49.4= 98.8 KN   Ok!",
-                       "          底板边缘混凝土最大压应力 σmax = 2.51 <  fcc= 12.5  Ok!",
+                       "          底板边缘混凝土最大压应力 σmax = 2.51 <  fcc= 11.9  Ok!",
                        "",
                        "          满足要求！",
                        "－－－－－－－－－－－－brakon之柱脚锚栓设计－－－－－－－－－－－－",

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "checks/steel.h"
 #include "numbers/number_text.h"
 
 namespace kit::beam {
@@ -12,10 +13,18 @@ namespace {
 
 using Edit = void (*)(Inputs&);
 
-std::optional<Check> checkOf(Edit edit) {
+Outcome outcomeOf(Edit edit) {
   Inputs inputs{6, 3, 3, 2, 1.2, 1.4, 250, {300, 150, 6, 8, false}};
   edit(inputs);
   return checkBeam(inputs);
+}
+
+Check checkOf(Edit edit) { return std::get<Check>(outcomeOf(edit)); }
+
+std::optional<Message> refusalOf(Edit edit) {
+  const Outcome outcome = outcomeOf(edit);
+  const auto* refusal = std::get_if<Message>(&outcome);
+  return refusal ? std::optional(*refusal) : std::nullopt;
 }
 
 // Worked out apart from this code, for H300*150*6*8 over 6 m unless the case says otherwise.
@@ -58,7 +67,7 @@ TEST(BeamCheck, EffectsFollowTheInputsAndAreJudgedBySize) {
        {true, false, false}},
   };
   for (const auto& [edit, expected, verdicts] : cases) {
-    const Check c = checkOf(edit).value();
+    const Check c = checkOf(edit);
     EXPECT_EQ((std::array{c.M, c.sigma, c.tau, c.f, c.ratio}), expected);
     EXPECT_EQ((std::array{passes(c.bending), passes(c.shear), passes(c.deflection)}), verdicts)
         << c.sigma;
@@ -66,19 +75,75 @@ TEST(BeamCheck, EffectsFollowTheInputsAndAreJudgedBySize) {
   }
 }
 
+// GB 50017-2003 gives f by the thickness of the flange and fv by that of the web. Effects worked
+// out by hand from the formulas of the check: I, W, S cut to two decimals, G = 0.00785 A,
+// M = (qdl + γG G) l² / 8, σ = M / (γx W), τ = V S / (I tw).
+TEST(BeamCheck, DesignStrengthsFollowTheThicknessOfFlangesAndWeb) {
+  const struct {
+    Inputs inputs;
+    double sigma, tau;
+    int sigmaK, vk;
+    bool bends;
+  } cases[] = {
+      // I 28180.95, W 1252.48, M 411.61: σ 312.98, which passed against the old 315.
+      {{10.5, 3, 4, 3.5, 1.2, 1.4, 150, {450, 200, 8, 12, true}}, 312.98, 49.17, 310, 180, false},
+      // A 20 mm flange is worth 205: I 32017.06, W 1600.85, M 354.97, σ 211.17.
+      {{9.71, 3, 4, 3.5, 1.2, 1.4, 150, {400, 200, 8, 20, false}}, 211.17, 50.78, 205, 125, false},
+      // The same with a web of 16.5 mm: I 35321.86, W 1766.09, G 1.09, M 358.37, σ 193.25;
+      // S 1027.3, V 147.63, τ 26.02.
+      {{9.71, 3, 4, 3.5, 1.2, 1.4, 150, {400, 200, 16.5, 20, false}},
+       193.25,
+       26.02,
+       205,
+       120,
+       true},
+      // Q345 with a 36 mm flange and a 17 mm web: I 52853.14, W 2642.65, M 365.02, σ 131.54;
+      // S 1539.01, V 150.36, τ 25.75.
+      {{9.71, 3, 4, 3.5, 1.2, 1.4, 150, {400, 200, 17, 36, true}}, 131.54, 25.75, 265, 170, true},
+  };
+  for (const auto& [inputs, sigma, tau, sigmaK, vk, bends] : cases) {
+    const Check c = std::get<Check>(checkBeam(inputs));
+    EXPECT_EQ((std::array{c.sigma, c.tau}), (std::array{sigma, tau}));
+    EXPECT_EQ((std::array{c.sigmaK, c.vk}), (std::array{sigmaK, vk})) << sigmaK;
+    EXPECT_EQ(passes(c.bending), bends) << c.sigma;
+  }
+  EXPECT_THAT(messageLines(std::get<Check>(checkBeam(cases[0].inputs)))[0],
+              testing::EndsWith("312.98N/mm2 >  抗弯设计值 σk : 310N/mm2 false! "));
+  EXPECT_THAT(messageLines(std::get<Check>(checkBeam(cases[2].inputs)))[1],
+              testing::EndsWith(" 抗剪设计值 vk :  120N/mm2 ok! "));
+
+  // No strength is known for a plate above 100 mm.
+  EXPECT_EQ(checkOf([](Inputs& in) { in.section.tf = 100, in.section.H = 900; }).sigmaK, 190);
+  EXPECT_EQ(refusalOf([](Inputs& in) { in.section.tf = 100.5F, in.section.H = 900; }),
+            thicknessOutOfRange());
+  EXPECT_EQ(refusalOf([](Inputs& in) { in.section.tw = 101; }), thicknessOutOfRange());
+}
+
+// γx = 1.05 only while b/t ≤ 13 √(235/fy), judged before the ratio is cut for its label.
+TEST(BeamCheck, PlasticFactorIsJudgedOnTheUncutFlangeRatio) {
+  // b/t = (269 - 8) / 2 / 10 = 13.05, shown as 13. I 24120.06, W 1206, M 266.16:
+  // σ = 266160 / 1206 = 220.69 > 215, where γx 1.05 would have given 210.18.
+  const Inputs stout{8.44, 3, 4, 3.5, 1.2, 1.4, 150, {400, 269, 8, 10, false}};
+  const Check c = std::get<Check>(checkBeam(stout));
+  EXPECT_EQ(Num_Text(flangeRatio(stout.section)), "13");
+  EXPECT_EQ(plasticFactor(stout.section), 1.0F);
+  EXPECT_EQ(c.sigma, 220.69);
+  EXPECT_FALSE(passes(c.bending));
+}
+
 TEST(BeamCheck, MessageMarksEachFailure) {
-  EXPECT_EQ(messageOf(checkOf([](Inputs& in) { in.l = 9, in.section.q345 = true; }).value()),
-            (Message{"弯曲正应力    σ=  452.31N/mm2 >  抗弯设计值 σk : 315N/mm2 false! \r"
-                     "支座最大剪应力 v=  55.27N/mm2 <  抗剪设计值 vk :  185N/mm2 ok! \r"
+  EXPECT_EQ(messageOf(checkOf([](Inputs& in) { in.l = 9, in.section.q345 = true; })),
+            (Message{"弯曲正应力    σ=  452.31N/mm2 >  抗弯设计值 σk : 310N/mm2 false! \r"
+                     "支座最大剪应力 v=  55.27N/mm2 <  抗剪设计值 vk :  180N/mm2 ok! \r"
                      "跨中挠度相对值 1/［］= 1/ 88.7 >  挠度控制值 1/［］:1/ 250 false! ",
                      Icon::Critical, "校核结果"}));
 }
 
 TEST(BeamCheck, ValueAtItsLimitPassesAndShowsEqualOnlyInAPassingBeam) {
-  const Check sound = checkOf([](Inputs& in) { in.limit = 299.5; }).value();
+  const Check sound = checkOf([](Inputs& in) { in.limit = 299.5; });
   EXPECT_THAT(messageLines(sound)[2],
               testing::EndsWith("299.5 =  挠度控制值 1/［］:1/ 299.5 ok! "));
-  const Check weak = checkOf([](Inputs& in) { in.limit = 299.5, in.gammaQ = 3; }).value();
+  const Check weak = checkOf([](Inputs& in) { in.limit = 299.5, in.gammaQ = 3; });
   EXPECT_THAT(messageLines(weak)[2], testing::EndsWith("299.5 <  挠度控制值 1/［］:1/ 299.5 ok! "));
 }
 
@@ -92,21 +157,25 @@ TEST(BeamCheck, WhatCannotBeJudgedIsRefused) {
       [](Inputs& in) { in.section.tf = -8; },
       [](Inputs& in) { in.g = 1E39; },
       // The flanges overlap, and the formulas would pass both.
-      [](Inputs& in) { in.section.H = 30, in.section.tf = 120; },
-      [](Inputs& in) { in.section.H = 0, in.section.tf = 120; },
+      [](Inputs& in) { in.section.H = 30, in.section.tf = 90; },
+      [](Inputs& in) { in.section.H = 0, in.section.tf = 90; },
   };
-  for (const Edit& spoil : spoilers) EXPECT_FALSE(checkOf(spoil)) << &spoil - spoilers;
+  for (const Edit& spoil : spoilers) EXPECT_EQ(refusalOf(spoil), badInput()) << &spoil - spoilers;
 }
 
-TEST(BeamSlenderness, FlangeIsJudgedByItsCutRatio) {
+// b/t = (B - 6) / 16 may reach 15 √(235/fy): 15 for Q235, 12.380 for Q345. The label shows the
+// ratio cut to one decimal; the verdict is taken on the ratio itself.
+TEST(BeamSlenderness, FlangeIsJudgedByItsUncutRatio) {
   const struct {
     double B;
     bool q345;
     const char* ratio;
     bool passes;
-  } cases[] = {{246, false, "15", true},    {250, false, "15.2", false},
-               {204.4, true, "12.3", true}, {205.2, true, "12.4", true},
-               {206, true, "12.5", false},  {0, false, "0", true}};
+  } cases[] = {{246, false, "15", true},      {246.8, false, "15", false},   // 15.05
+               {250, false, "15.2", false},   {203.92, true, "12.3", true},  // 12.37
+               {204.08, true, "12.3", false},                                // 12.38
+               {204.4, true, "12.3", false},  // 12.4, which single precision cuts to 12.3
+               {205.2, true, "12.4", false},  {0, false, "0", true}};
   for (const auto& [B, q345, ratio, passes] : cases) {
     const Section section{300, B, 6, 8, q345};
     EXPECT_EQ(Num_Text(flangeRatio(section)), ratio);
@@ -114,15 +183,17 @@ TEST(BeamSlenderness, FlangeIsJudgedByItsCutRatio) {
   }
 }
 
+// h0/tw may reach 80 √(235/fy) without stiffeners and 170 √(235/fy) with transverse ones alone:
+// 80 and 170 for Q235, 66.026 and 140.305 for Q345.
 TEST(BeamSlenderness, StiffenerAdviceChangesJustAboveEachLimit) {
   const struct {
     double H;  // the web ratio is a tenth of H - 16
     bool q345;
     std::string_view advice;
-  } cases[] = {{816, false, "可不配加劲肋！"},   {817, false, "应配横加劲肋！"},
-               {1716, false, "应配横加劲肋！"},  {1717, false, "配横纵加劲肋！"},
-               {676, true, "可不配加劲肋！"},    {677.5, true, "应配横加劲肋！"},
-               {1419.5, true, "应配横加劲肋！"}, {1420.5, true, "配横纵加劲肋！"}};
+  } cases[] = {{816, false, "可不配加劲肋！"},  {816.5, false, "应配横加劲肋！"},  // 80.05
+               {1716, false, "应配横加劲肋！"}, {1716.5, false, "配横纵加劲肋！"},
+               {676.2, true, "可不配加劲肋！"}, {676.3, true, "应配横加劲肋！"},    // 66.03
+               {1419, true, "应配横加劲肋！"},  {1419.1, true, "配横纵加劲肋！"}};  // 140.31
   for (const auto& [H, q345, advice] : cases) {
     EXPECT_EQ(stiffenerAdvice({H, 150, 10, 8, q345}), advice) << H;
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "checks/steel.h"
+
 namespace kit::beam {
 namespace {
 
@@ -9,10 +11,18 @@ using Edit = void (*)(Connection&);
 
 const Connection kUsual{58.75F, 3, "M20", 0.35F, 10, 240, false};
 
-std::optional<ConnectionCheck> checkOf(Edit edit) {
+ConnectionOutcome outcomeOf(Edit edit) {
   Connection connection = kUsual;
   edit(connection);
   return checkConnection(connection);
+}
+
+ConnectionCheck checkOf(Edit edit) { return std::get<ConnectionCheck>(outcomeOf(edit)); }
+
+std::optional<Message> refusalOf(Edit edit) {
+  const ConnectionOutcome outcome = outcomeOf(edit);
+  const auto* refusal = std::get_if<Message>(&outcome);
+  return refusal ? std::optional(*refusal) : std::nullopt;
 }
 
 // 0.9·μ·P, cut. In single precision 0.35 and 0.45 lie just below, which shows for M16.
@@ -30,28 +40,38 @@ TEST(BeamConnection, SlipResistanceFollowsFactorAndSize) {
     for (std::size_t i = 0; i < Nvb.size(); ++i) {
       connection.mu = mu;
       connection.boltSize = kBoltSizes[i].name;
-      EXPECT_EQ(checkConnection(connection).value().Nvb, Nvb[i]);
+      EXPECT_EQ(std::get<ConnectionCheck>(checkConnection(connection)).Nvb, Nvb[i]);
     }
   }
 }
 
+// fv of GB 50017-2003 by the thickness of the plate.
 TEST(BeamConnection, PlateStrengthFollowsThicknessAndGrade) {
   const struct {
     bool q345;
     double t;
-    float fv;
-  } cases[] = {{false, 20, 125}, {false, 21, 115}, {false, 40, 115}, {false, 41, 110},
-               {true, 16, 185},  {true, 17, 175},  {true, 25, 175},  {true, 26, 170}};
+    int fv;
+  } cases[] = {{false, 16, 125}, {false, 17, 120}, {false, 40, 120},  {false, 41, 115},
+               {false, 60, 115}, {false, 61, 110}, {false, 100, 110}, {true, 16, 180},
+               {true, 17, 170},  {true, 35, 170},  {true, 36, 155},   {true, 50, 155},
+               {true, 51, 145},  {true, 100, 145}};
   Connection connection = kUsual;
   for (const auto& [q345, t, fv] : cases) {
     connection.q345 = q345;
     connection.t = t;
-    EXPECT_EQ(checkConnection(connection).value().fv, fv) << t;
+    EXPECT_EQ(std::get<ConnectionCheck>(checkConnection(connection)).fv, fv) << t;
   }
+  EXPECT_EQ(refusalOf([](Connection& c) { c.t = 101; }), thicknessOutOfRange());
+
+  // An 18 mm plate of Q235 is worth 120, not 125: τ = 388370 / ((240 - 3·22)·18) = 124.0006.
+  const ConnectionCheck thick = checkOf([](Connection& c) { c.V = 388.37F, c.t = 18; });
+  EXPECT_EQ(thick.fv, 120);
+  EXPECT_NEAR(thick.tau.value(), 124.0006, 0.0001);
+  EXPECT_FALSE(thick.platePasses);
 }
 
 TEST(BeamConnection, BoltsAndNetPlateCarryTheSizeOfTheShear) {
-  EXPECT_EQ(checkConnection(kUsual).value().tau, 58750.0 / (174 * 10));
+  EXPECT_EQ(std::get<ConnectionCheck>(checkConnection(kUsual)).tau, 58750.0 / (174 * 10));
   const struct {
     Edit edit;
     bool bolts, plate;
@@ -64,7 +84,7 @@ TEST(BeamConnection, BoltsAndNetPlateCarryTheSizeOfTheShear) {
                {[](Connection& c) { c.L = 66; }, true, false},  // the holes take it all
                {[](Connection& c) { c.n = 30; }, true, false}};
   for (const auto& row : cases) {
-    const ConnectionCheck check = checkOf(row.edit).value();
+    const ConnectionCheck check = checkOf(row.edit);
     EXPECT_EQ(check.boltsPass, row.bolts) << &row - cases;
     EXPECT_EQ(check.platePasses, row.plate) << &row - cases;
   }
@@ -76,7 +96,7 @@ TEST(BeamConnection, WhatCannotBeJudgedIsRefused) {
       [](Connection& c) { c.t = -10; },          [](Connection& c) { c.L = -240; },
       [](Connection& c) { c.t = 1E-320; },
   };
-  for (const Edit& spoil : spoilers) EXPECT_FALSE(checkOf(spoil)) << &spoil - spoilers;
+  for (const Edit& spoil : spoilers) EXPECT_EQ(refusalOf(spoil), badInput()) << &spoil - spoilers;
 }
 
 TEST(BeamConnection, CountIsAWholeNumberInRange) {

@@ -1,5 +1,6 @@
 #include "beam/ui/window.h"
 
+#include "checks/steel.h"
 #include "support/window_test.h"
 
 namespace kit::beam {
@@ -70,6 +71,19 @@ TEST_F(BeamWindow, SlendernessFollowsTheTypingAndTheGrade) {
   EXPECT_EQ(slenderness(), (Texts{" 9.8", "满足！", " 4710000", "配横纵加劲肋！"}));
   EXPECT_EQ(textColour("Label64"), colour::kBlack);
   expectTidy("beam_unchecked");
+}
+
+// b/t = (246.8 - 6) / 2 / 8 = 15.05 and h0/tw = (496.5 - 16) / 6 = 80.08 are shown cut, but exceed
+// the limits of 15 and 80.
+TEST_F(BeamWindow, SlendernessIsJudgedBeforeItsRatiosAreCut) {
+  type("Text5", "496.5");
+  type("Text6", "246.8");
+  EXPECT_EQ(slenderness(), (Texts{" 15", "不满足！", " 80", "应配横加劲肋！"}));
+  expectTidy("beam_slender");
+
+  type("Text8", "101");
+  EXPECT_EQ(answerTo("Command1").text, thicknessOutOfRange().text);
+  EXPECT_EQ(results(), Texts(17));
 }
 
 TEST_F(BeamWindow, ReportSetsOutTheCheck) {

@@ -25,7 +25,8 @@ acknowledge "ew 不应 ≤ 0 "
 fill Text17 61
 press alt+c
 acknowledge "*79.28KN < *"
-see Label55 16.5
+# Two edges need 16.589 mm, which above 16 mm takes sqrt(215/205): 16.989.
+see Label55 16.9
 
 launch Command4 Anchor_Main
 fill Text2 200

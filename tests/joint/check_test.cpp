@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "checks/steel.h"
 #include "joint/calc/message.h"
 #include "joint/calc/report.h"
 
@@ -38,6 +39,14 @@ Inputs kneeJoint(Change change = [](Inputs&) {}) {
   return in;
 }
 
+JointCheck checked(const Inputs& in) { return std::get<JointCheck>(checkJoint(in)); }
+
+std::optional<Message> refusalOf(const Inputs& in) {
+  const Outcome outcome = checkJoint(in);
+  const auto* refusal = std::get_if<Message>(&outcome);
+  return refusal ? std::optional(*refusal) : std::nullopt;
+}
+
 void unevenSpans(Inputs& in) { in.spans = {40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95, 100.1}; }
 
 TEST(JointCheck, EachRowCountTakesItsOwnSpansAndNoOthers) {
@@ -47,57 +56,101 @@ TEST(JointCheck, EachRowCountTakesItsOwnSpansAndNoOthers) {
   Inputs in = kneeJoint(unevenSpans);
   for (const auto& [name, n] : kRowCounts) {
     in.rowCount = name;
-    const JointCheck check = checkJoint(in).value();
+    const JointCheck check = checked(in);
     EXPECT_EQ(check.Nt, tensions[n - 2]) << n;
     EXPECT_EQ(check.Nv, shears[n - 2]) << n;
   }
 }
 
+// A candidate v takes the factor sqrt(f / f of its band), f being that of plates up to 16 mm: Q235
+// 215, 205 to 40, 200 to 60, 190 to 100; Q345 310, 295 to 35, 265 to 50, 250 to 100. Where the
+// factored value falls in a thicker band, that band's factor applies instead.
 TEST(JointCheck, PlateIsAsThickAsItsWorstRegionAndItsSteelRequire) {
   const struct {
     bool q235;
     float moment;
     double a, t;
-  } cases[] = {{true, 10, 0, 12},    {true, 90, 0, 16.5},  {true, 90, 100, 25.5},
-               {true, 200, 0, 25.6}, {true, 700, 0, 49.2}, {false, 200, 0, 20.9},
-               {false, 600, 0, 36.8}};
+  } cases[] = {
+      {true, 10, 0, 12},  // two edges need 5.53
+      // Two edges 16.589 · sqrt(215/205) = 16.989.
+      {true, 90, 0, 16.9},
+      // Unstiffened 24.656 · sqrt(215/205) = 25.250.
+      {true, 90, 100, 25.2},
+      // Two edges 24.731 · sqrt(215/205) = 25.327.
+      {true, 200, 0, 25.3},
+      // Two edges 39.103 · sqrt(215/205) = 40.046 comes out beyond 40, so takes
+      // 39.103 · sqrt(215/200) = 40.543 instead.
+      {true, 500, 0, 40.5},
+      // Two edges 46.267 · sqrt(215/200) = 47.971.
+      {true, 700, 0, 47.9},
+      // Two edges 20.596 · sqrt(310/295) = 21.113.
+      {false, 200, 0, 21.1},
+      // Two edges 34.463 · sqrt(310/295) = 35.329 comes out beyond 35:
+      // 34.463 · sqrt(310/265) = 37.275.
+      {false, 560, 0, 37.2},
+      // Two edges 35.673 · sqrt(310/265) = 38.583.
+      {false, 600, 0, 38.5},
+  };
   Inputs in = kneeJoint();
   for (const auto& [q235, moment, a, t] : cases) {
     in.Joint_Q235 = q235;
     in.moment = moment;
     in.a = a;
-    EXPECT_EQ(checkJoint(in).value().t, t) << moment;
+    EXPECT_EQ(checked(in).t, t) << moment;
   }
 
-  // Two edges need 14.92, no stiffener 15.26, three edges 16.10.
+  // Two edges need 14.92, no stiffener 15.26, three edges 16.102 · sqrt(215/205) = 16.490.
   in = kneeJoint();
   in.bs = 0;
   in.ef = 30;
   in.ew = 100;
   in.a = 750;
-  EXPECT_EQ(checkJoint(in).value().t, 16.1);
+  EXPECT_EQ(checked(in).t, 16.4);
+
+  // Two edges 94.173 · sqrt(215/190) = 100.18: thicker than any plate whose strength is known.
+  in = kneeJoint();
+  in.moment = 2900;
+  EXPECT_EQ(refusalOf(in), thicknessOutOfRange());
+  in.moment = 2800;  // 92.535 · sqrt(215/190) = 98.435
+  EXPECT_EQ(checked(in).t, 98.4);
 }
 
 TEST(JointCheck, StrengthsFollowTheTextsGradesAndThicknesses) {
-  const JointCheck check = checkJoint(kneeJoint([](Inputs& in) {
-                             in.boltSize = "M24";
-                             in.Joint_Grade109 = false;
-                             in.slipFactor = ".45";
-                           })).value();
+  const JointCheck check = checked(kneeJoint([](Inputs& in) {
+    in.boltSize = "M24";
+    in.Joint_Grade109 = false;
+    in.slipFactor = ".45";
+  }));
   EXPECT_EQ(check.P, 175);
   EXPECT_EQ(check.Nvb, 30.73F);
 
+  // fv by the thickness of the panel, as GB 50017-2003 gives it.
   const struct {
     bool q235;
     float tc, fv;
-  } webs[] = {{true, 20, 125},  {true, 40, 115},  {true, 41, 110},
-              {false, 16, 185}, {false, 25, 175}, {false, 26, 170}};
+  } webs[] = {{true, 16, 125},  {true, 17, 120},  {true, 40, 120},  {true, 41, 115},
+              {true, 60, 115},  {true, 61, 110},  {true, 100, 110}, {false, 16, 180},
+              {false, 17, 170}, {false, 35, 170}, {false, 36, 155}, {false, 50, 155},
+              {false, 51, 145}, {false, 100, 145}};
   Inputs in = kneeJoint();
   for (const auto& [q235, tc, fv] : webs) {
     in.Joint_Q235 = q235;
     in.tc = tc;
-    EXPECT_EQ(checkJoint(in).value().panel.value().fv, fv) << tc;
+    EXPECT_EQ(checked(in).panel.value().fv, fv) << tc;
   }
+  // The web at the second row takes 0.4 P = 62 kN: σ = 62000 / (61 · 3.26) = 311.8, above the
+  // 310 of Q345.
+  in = kneeJoint();
+  in.Joint_Q235 = false;
+  in.tw = 3.26F;
+  EXPECT_TRUE(checked(in).webNeedsStiffening);
+  in.tw = 3.28F;  // 309.9
+  EXPECT_FALSE(checked(in).webNeedsStiffening);
+
+  in.tc = 101;
+  EXPECT_EQ(refusalOf(in), thicknessOutOfRange());
+  in.Joint_BeamColumn = false;  // a splice has no panel zone
+  EXPECT_FALSE(refusalOf(in));
 }
 
 TEST(JointCheck, BoltsAndPanelDecideTheVerdictByTheSizeOfTheForces) {
@@ -122,7 +175,7 @@ TEST(JointCheck, BoltsAndPanelDecideTheVerdictByTheSizeOfTheForces) {
     in.shear = shear;
     in.tc = tc;
     in.tw = tw;
-    const JointCheck check = checkJoint(in).value();
+    const JointCheck check = checked(in);
     EXPECT_THAT(messageOf(check).text, HasSubstr(says));
     EXPECT_EQ(messageOf(check).icon, verdictIcon(passes)) << says;
     EXPECT_THAT(reportText({}, "", in, check), HasSubstr(passes ? "验算通过！" : "验算未通过！"));
@@ -140,12 +193,14 @@ TEST(JointCheck, WhatCannotBeJudgedIsRefusedButAZeroIsNot) {
                             [](Inputs& in) { in.ef = 1E308; },
                             [](Inputs& in) { in.db = 1E-320; },
                             [](Inputs& in) { in.moment = INFINITY; }};
-  for (const Change& spoil : refused)
-    EXPECT_FALSE(checkJoint(kneeJoint(spoil))) << &spoil - refused;
+  for (const Change& spoil : refused) {
+    EXPECT_EQ(refusalOf(kneeJoint(spoil)), badInput()) << &spoil - refused;
+  }
 
-  EXPECT_EQ(checkJoint(kneeJoint([](Inputs& in) { in.ew = 0; })).value().t, 12);
-  EXPECT_FALSE(checkJoint(kneeJoint([](Inputs& in) { in.dc = 0; })).value().passes());
-  EXPECT_FALSE(checkJoint(kneeJoint([](Inputs& in) { in.spans = {}; })).value().passes());
+  EXPECT_EQ(checked(kneeJoint([](Inputs& in) { in.ew = 0; })).t, 12);
+  EXPECT_FALSE(checked(kneeJoint([](Inputs& in) { in.dc = 0; })).passes());
+  // Every row on the centroid: the bolts take a tension no plate of known strength can hold.
+  EXPECT_EQ(refusalOf(kneeJoint([](Inputs& in) { in.spans = {}; })), thicknessOutOfRange());
 }
 
 TEST(JointReport, SpliceOfTenRowsListsEverySpanAndNoPanelZone) {
@@ -155,7 +210,7 @@ TEST(JointReport, SpliceOfTenRowsListsEverySpanAndNoPanelZone) {
   in.tc = -6;
   in.a = 100;
   in.moment = -90.1F;
-  const std::string report = reportText({}, "", in, checkJoint(in).value());
+  const std::string report = reportText({}, "", in, checked(in));
   EXPECT_THAT(report, HasSubstr("            ef9:  80     ef10: 85\r"
                                 "            ef11: 90     ef12: 95\r"
                                 "            ef13: 100.1     \r"

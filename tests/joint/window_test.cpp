@@ -39,16 +39,18 @@ constexpr std::string_view kAsymmetricSplice =
     "厂房|J2| 1| 1| 六 排|40|45|50|55|60|65|70|75|80|||||240|90|60|45||||8|100|"
     " M24| 1|0.45| 1|-120|30|joint||";
 
+// The plate of the opening joint needs 16.589 mm on two edges, which in the band above 16 mm
+// becomes 16.589 · sqrt(215/205) = 16.989.
 TEST_F(JointWindow, ShowsResultsAndEmptiesThemOnRefusal) {
   press(Qt::Key_Return);
-  EXPECT_EQ(results(), (Texts{"79.28", "155", "1.87", "17.6", "112.5", "16.5"}));
+  EXPECT_EQ(results(), (Texts{"79.28", "155", "1.87", "17.6", "112.5", "16.9"}));
   EXPECT_EQ(messages().at(0).icon, Icon::Exclamation);
   expectTidy("joint");
 
   type("Combo2", "M16");
   click("Option8");
   click("Command2");
-  EXPECT_EQ(results(), (Texts{"79.28", "100", "1.87", "0.28", "", "16.5"}));
+  EXPECT_EQ(results(), (Texts{"79.28", "100", "1.87", "0.28", "", "16.9"}));
   EXPECT_EQ(messages().at(0).icon, Icon::Critical);
   EXPECT_FALSE(control("Text27").isEnabled());
 
@@ -160,11 +162,11 @@ TEST_F(JointWindow, ReportSetsOutACurrentCheck) {
       "          τ = 1.2E6* M / (db * dc * tc)",
       "          t = (6000 * ef * ew * Nt /((ew*b + 2*ef*(ef+ew))*f))^0.5",
       "          Nt: 79.28  KN     Nv: 1.87  KN",
-      "          t≥ 16.5  mm",
+      "          t≥ 16.9  mm",
       "     受力最大螺栓承受拉力值  Nt： 79.28KN < 设计预拉力  0.8*P： 124KN OK！",
       "单个螺栓承受的剪力 Nv：   1.87KN < 抗剪承载力设计值 Nvb： 17.6KN OK！",
       "节点域腹板剪应力  τ： 112.5N/mm2 <  腹板钢材抗剪强度设计值 fv： 125N/mm2 OK！",
-      "端板所需厚度 t≥ 16.5  mm ",
+      "端板所需厚度 t≥ 16.9  mm ",
       "     验算通过！",
       "-----------------------brakon之拼接节点设计-----------------------",
   };

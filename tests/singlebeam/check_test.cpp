@@ -135,16 +135,7 @@ TEST(SingleBeamCheck, TotalsHoldLiveMomentsInSinglePrecision) {
   EXPECT_EQ(points.design, 112.5);
 }
 
-TEST(SingleBeamCheck, StrengthsFollowGradeAndThickness) {
-  EXPECT_EQ(designStrength("Q235", 16), 215);
-  EXPECT_EQ(designStrength("Q235", 16.5F), 205);
-  EXPECT_EQ(designStrength("Q235", 40), 205);
-  EXPECT_EQ(designStrength("Q235", 100), 190);
-  EXPECT_EQ(designStrength("Q235", 101), std::nullopt);
-  EXPECT_EQ(designStrength("Q345", 35), 295);
-  EXPECT_EQ(designStrength("Q345", 36), 265);
-  EXPECT_EQ(shearStrength("Q420", 6), 220);
-
+TEST(SingleBeamCheck, ShearStrengthOfATubeFollowsBothWebs) {
   // A tube has two webs, whatever list chose it.
   Inputs tube = openingInputs();
   tube.sectionTag = "不等边矩形管";

@@ -32,11 +32,11 @@ inline constexpr std::string_view kInitialBoltCount = " 2 颗";
 
 struct ConcreteGrade {
   std::string_view name;
-  double fcc;  // N/mm2
+  double fcc;  // N/mm2, fc of GB 50010-2002
 };
 
 inline constexpr std::array<ConcreteGrade, 6> kConcreteGrades{
-    {{"C15", 7.5}, {"C20", 10}, {"C25", 12.5}, {"C30", 15}, {"C35", 17.5}, {"C40", 19.5}}};
+    {{"C15", 7.2}, {"C20", 9.6}, {"C25", 11.9}, {"C30", 14.3}, {"C35", 16.7}, {"C40", 19.1}}};
 
 // A rigid column base. Lists count as the text they show.
 struct Inputs {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "checks/rules.h"
+#include "checks/steel.h"
 #include "documents/formats.h"
 #include "numbers/number_text.h"
 #include "numbers/rounding.h"
@@ -28,8 +29,8 @@ Verdict judge(double demand, double capacity) {
   return std::abs(demand) == capacity ? Verdict::AtLimit : Verdict::Within;
 }
 
-Check workOut(const Inputs& in) {
-  Check c{.inputs = in};
+Check workOut(const Inputs& in, int sigmaK, int vk) {
+  Check c{.inputs = in, .sigmaK = sigmaK, .vk = vk};
   Section& section = c.inputs.section;
   section.H = Zero_Guard(section.H, Eps4);
   section.tf = Zero_Guard(section.tf, Eps4);
@@ -53,24 +54,29 @@ Check workOut(const Inputs& in) {
       Trunc_2(5.0 / 384 * (c.qkl + G) * std::pow(in.l, 4) * 100000 / (SteelModulus * I)), Eps4);
   c.ratio = Trunc_1(1000 * in.l / c.f);
 
-  c.bending = judge(c.sigma, section.grade().sigmaK);
-  c.shear = judge(c.tau, section.grade().vk);
+  c.bending = judge(c.sigma, c.sigmaK);
+  c.shear = judge(c.tau, c.vk);
   c.deflection = judge(*in.limit, std::abs(c.ratio));
   return c;
 }
 
 }  // namespace
 
-std::optional<Check> checkBeam(const Inputs& inputs) {
-  if (!canBeChecked(inputs)) return std::nullopt;
-  const Check check = workOut(inputs);
-  if (!isFinite(check)) return std::nullopt;
+Outcome checkBeam(const Inputs& inputs) {
+  if (!canBeChecked(inputs)) return badInput();
+  // The flanges are worth what their thickness allows, the web what its own allows.
+  const Section& typed = inputs.section;
+  const std::optional<int> sigmaK = designStrength(typed.grade().name, typed.tf);
+  const std::optional<int> vk = shearStrength(typed.grade().name, typed.tw);
+  if (!sigmaK || !vk) return thicknessOutOfRange();
+  const Check check = workOut(inputs, *sigmaK, *vk);
+  if (!isFinite(check)) return badInput();
 
   // Flanges that overlap make no section, yet the formulas may find it strong. A height of 0 is
   // worked through like any other zero, but it can only fail.
   const Section& section = check.inputs.section;
   const bool flangesOverlap = section.H < 2 * section.tf;
-  if (flangesOverlap && (inputs.section.H != 0 || check.passes())) return std::nullopt;
+  if (flangesOverlap && (inputs.section.H != 0 || check.passes())) return badInput();
   return check;
 }
 
@@ -82,12 +88,11 @@ std::vector<std::string> messageLines(const Check& check) {
     const char* sign = !passes(verdict) ? " > " : equal ? " = " : " < ";
     return effect + sign + limit + verdictWord(verdict);
   };
-  const Grade& grade = check.inputs.section.grade();
   return {
       line("弯曲正应力    σ= " + Num_SignText(check.sigma) + "N/mm2", check.bending,
-           " 抗弯设计值 σk :" + Num_SignText(grade.sigmaK) + "N/mm2"),
+           " 抗弯设计值 σk :" + Num_SignText(check.sigmaK) + "N/mm2"),
       line("支座最大剪应力 v= " + Num_SignText(check.tau) + "N/mm2", check.shear,
-           " 抗剪设计值 vk : " + Num_SignText(grade.vk) + "N/mm2"),
+           " 抗剪设计值 vk : " + Num_SignText(check.vk) + "N/mm2"),
       line("跨中挠度相对值 1/［］= 1/" + Num_SignText(check.ratio), check.deflection,
            " 挠度控制值 1/［］:1/" + Num_SignText(*check.inputs.limit)),
   };

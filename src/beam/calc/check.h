@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "beam/calc/section.h"
@@ -40,6 +41,8 @@ struct Check {
   double tau;       // N/mm2
   double f;         // mm, at mid-span
   double ratio;     // of span to deflection
+  int sigmaK;       // N/mm2, design strength of the flanges
+  int vk;           // N/mm2, design strength of the web in shear
   Verdict bending, shear, deflection;
 
   [[nodiscard]] bool passes() const {
@@ -47,8 +50,9 @@ struct Check {
   }
 };
 
-// Nothing when the check cannot be made.
-[[nodiscard]] std::optional<Check> checkBeam(const Inputs& inputs);
+// The check, or the message that refuses it.
+using Outcome = std::variant<Check, Message>;
+[[nodiscard]] Outcome checkBeam(const Inputs& inputs);
 
 // Of bending, shear and deflection.
 [[nodiscard]] std::vector<std::string> messageLines(const Check& check);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "checks/rules.h"
+#include "checks/steel.h"
 #include "documents/formats.h"
 #include "numbers/number_text.h"
 #include "numbers/rounding.h"
@@ -12,12 +13,6 @@ namespace {
 
 constexpr double kMostBolts = 32767;
 
-// N/mm2. A thicker plate is the weaker.
-float shearStrength(bool q345, double t) {
-  if (q345) return t <= 16 ? 185 : t <= 25 ? 175 : 170;
-  return t <= 20 ? 125 : t <= 40 ? 115 : 110;
-}
-
 }  // namespace
 
 std::optional<int> boltCount(std::string_view text) {
@@ -26,16 +21,18 @@ std::optional<int> boltCount(std::string_view text) {
   return Num_Whole(*count);
 }
 
-std::optional<ConnectionCheck> checkConnection(const Connection& connection) {
+ConnectionOutcome checkConnection(const Connection& connection) {
   const auto& [V, n, boltSize, mu, t, L, q345] = connection;
   const BoltSize* bolt = findEntry(kBoltSizes, boltSize);
-  if (bolt == nullptr || !noneNegative(mu, t, L) || !allFinite(V, mu, t, L)) return std::nullopt;
+  if (bolt == nullptr || !noneNegative(mu, t, L) || !allFinite(V, mu, t, L)) return badInput();
+  const std::optional<int> fv = shearStrength(q345 ? "Q345" : "Q235", t);
+  if (!fv) return thicknessOutOfRange();
 
-  ConnectionCheck check{.Nvb = Trunc_1(mu * 0.9 * bolt->P), .fv = shearStrength(q345, t)};
+  ConnectionCheck check{.Nvb = Trunc_1(mu * 0.9 * bolt->P), .fv = *fv};
   const float netWidth = Zero_Guard(L, Eps4) - static_cast<float>(n) * bolt->d0;
   if (netWidth > 0) {
     check.tau = 1000 * V / (netWidth * Zero_Guard(t, Eps4));
-    if (!allFinite(*check.tau)) return std::nullopt;
+    if (!allFinite(*check.tau)) return badInput();
   }
   check.boltsPass = withinLimit(V, n * check.Nvb);
   check.platePasses = check.tau && withinLimit(*check.tau, check.fv);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "checks/message.h"
 
@@ -38,7 +39,7 @@ struct Connection {
 struct ConnectionCheck {
   double Nvb;                 // kN, slip resistance of one bolt
   std::optional<double> tau;  // N/mm2, in the net section; nothing when the holes leave none
-  float fv;                   // N/mm2
+  int fv;                     // N/mm2, by the thickness of the plate
   bool boltsPass;
   bool platePasses;
 };
@@ -49,8 +50,9 @@ struct ConnectionCheck {
 // Nothing when the text is no number, or one out of range.
 [[nodiscard]] std::optional<int> boltCount(std::string_view text);
 
-// Nothing when the check cannot be made.
-[[nodiscard]] std::optional<ConnectionCheck> checkConnection(const Connection& connection);
+// The check, or the message that refuses it.
+using ConnectionOutcome = std::variant<ConnectionCheck, Message>;
+[[nodiscard]] ConnectionOutcome checkConnection(const Connection& connection);
 
 [[nodiscard]] Message messageOf(const ConnectionCheck& check);
 

@@ -18,6 +18,19 @@ Section withThicknesses(Section section) {
   return section;
 }
 
+// The limits of slenderness scale with the square root of 235 over the yield strength.
+double epsilon(const Section& section) { return std::sqrt(235.0 / section.grade().fy); }
+
+double uncutFlangeRatio(const Section& section) {
+  const Section s = withThicknesses(section);
+  return std::max(0.5 * (s.B - s.tw) / s.tf, 0.0);
+}
+
+double uncutWebRatio(const Section& section) {
+  const Section s = withThicknesses(section);
+  return std::max((s.H - 2 * s.tf) / s.tw, 0.0);
+}
+
 }  // namespace
 
 Section sectionOf(const SectionTexts& texts) {
@@ -46,30 +59,25 @@ Properties propertiesOf(const Section& section) {
 }
 
 float flangeRatio(const Section& section) {
-  const Section s = withThicknesses(section);
-  const auto ratio = static_cast<float>(0.5 * (s.B - s.tw) / s.tf);
-  return std::max(static_cast<float>(Trunc_1(ratio)), 0.0F);
+  const auto ratio = static_cast<float>(uncutFlangeRatio(section));
+  return static_cast<float>(Trunc_1(ratio));
 }
 
-double webRatio(const Section& section) {
-  const Section s = withThicknesses(section);
-  return std::max(Trunc_1((s.H - 2 * s.tf) / s.tw), 0.0);
-}
+double webRatio(const Section& section) { return Trunc_1(uncutWebRatio(section)); }
 
 bool flangePasses(const Section& section) {
-  return flangeRatio(section) <= section.grade().flangeLimit;
+  return uncutFlangeRatio(section) <= 15 * epsilon(section);
 }
 
 std::string_view stiffenerAdvice(const Section& section) {
-  const double ratio = webRatio(section);
-  if (ratio <= section.grade().plainWebLimit) return "可不配加劲肋！";
-  if (ratio <= section.grade().stiffenedWebLimit) return "应配横加劲肋！";
+  const double ratio = uncutWebRatio(section);
+  if (ratio <= 80 * epsilon(section)) return "可不配加劲肋！";
+  if (ratio <= 170 * epsilon(section)) return "应配横加劲肋！";
   return "配横纵加劲肋！";
 }
 
 float plasticFactor(const Section& section) {
-  const auto stocky = static_cast<float>(13 * std::sqrt(235.0 / section.grade().fy));
-  return stocky < flangeRatio(section) ? 1.0F : 1.05F;
+  return 13 * epsilon(section) < uncutFlangeRatio(section) ? 1.0F : 1.05F;
 }
 
 }  // namespace kit::beam

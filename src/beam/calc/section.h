@@ -7,17 +7,12 @@
 namespace kit::beam {
 
 struct Grade {
-  std::string_view name;
-  int sigmaK;  // N/mm2, design value in bending
-  float vk;    // N/mm2, design value in shear
-  float fy;    // N/mm2
-  float flangeLimit;
-  float plainWebLimit;
-  double stiffenedWebLimit;  // with transverse stiffeners
+  std::string_view name;  // as the table of design strengths lists it
+  float fy;               // N/mm2, yield strength of plates up to 16 mm
 };
 
-inline constexpr Grade kQ235{"Q235", 215, 125, 235, 15, 80, 170};
-inline constexpr Grade kQ345{"Q345", 315, 185, 345, 12.4F, 66.03F, 140.31};
+inline constexpr Grade kQ235{"Q235", 235};
+inline constexpr Grade kQ345{"Q345", 345};
 
 struct Section {
   double H;   // mm
@@ -54,10 +49,12 @@ struct Properties {
 // The height must not be 0.
 [[nodiscard]] Properties propertiesOf(const Section& section);
 
-// Outstand to thickness, and clear depth to thickness; cut to one decimal.
+// Outstand to thickness, and clear depth to thickness, as they are shown: cut to one decimal.
 [[nodiscard]] float flangeRatio(const Section& section);
 [[nodiscard]] double webRatio(const Section& section);
 
+// These judge the ratios before they are cut: a cut ratio may lie just inside a limit that the
+// flange or web itself exceeds.
 [[nodiscard]] bool flangePasses(const Section& section);
 [[nodiscard]] std::string_view stiffenerAdvice(const Section& section);
 

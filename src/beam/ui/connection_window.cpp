@@ -58,7 +58,7 @@ void beam_Form2::testCount() {
 }
 
 void beam_Form2::runCheck() {
-  const std::optional<ConnectionCheck> check =
+  const ConnectionOutcome outcome =
       checkConnection({.V = shear_,
                        .n = boltCount(count_.value()).value(),  // else the button is disabled
                        .boltSize = boltSize_.value(),
@@ -66,7 +66,8 @@ void beam_Form2::runCheck() {
                        .t = Num_Read(thickness_.value()),
                        .L = static_cast<float>(Num_Read(width_.value())),
                        .q345 = q345_.isChecked()});
-  showMessage(*this, check ? messageOf(*check) : badInput());
+  const auto* check = std::get_if<ConnectionCheck>(&outcome);
+  showMessage(*this, check ? messageOf(*check) : std::get<Message>(outcome));
 }
 
 }  // namespace kit::beam

@@ -39,7 +39,7 @@ void SectionFrame::layOutDimensions() {
   place(*this, q235_, {1455, 1095, 0, 300});
   place(*this, q345_, {2505, 1095, 0, 300});
   q235_.setToolTip("材质Q235B");
-  q345_.setToolTip("材质16Mn");
+  q345_.setToolTip("材质Q345");
 }
 
 void SectionFrame::layOutSlenderness() {

@@ -111,12 +111,13 @@ Record beam_Form1::record() const {
 
 void beam_Form1::runCheck() {
   const Inputs inputs = inputsOf(record());
-  const std::optional<Check> check = checkBeam(inputs);
-  lastCheck_.store(inputs, check);
-  if (!check) {
+  const Outcome outcome = checkBeam(inputs);
+  lastCheck_.store(inputs, outcome);
+  const Check* check = std::get_if<Check>(&outcome);
+  if (check == nullptr) {
     section_.clearProperties();
     results_.clear();
-    showMessage(*this, badInput());
+    showMessage(*this, std::get<Message>(outcome));
     return;
   }
   section_.showProperties(check->properties);

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <variant>
 
 #include "checks/rules.h"
+#include "checks/steel.h"
 #include "numbers/number_text.h"
 #include "numbers/rounding.h"
 
@@ -12,22 +15,7 @@ namespace {
 
 constexpr double kThinnestPlate = 12;  // mm
 
-struct ThicknessGroup {
-  double upTo;  // mm
-  double f;     // N/mm2, design strength
-  float fv;     // N/mm2, in shear
-};
-
-using Steel = std::array<ThicknessGroup, 3>;
-
-constexpr Steel kQ235{{{20, 215, 125}, {40, 200, 115}, {INFINITY, 190, 110}}};
-constexpr Steel kQ345{{{16, 315, 185}, {25, 300, 175}, {INFINITY, 290, 170}}};
-
-const ThicknessGroup& groupOf(const Steel& steel, double thickness) {
-  return *std::find_if(steel.begin(), steel.end() - 1, [thickness](const ThicknessGroup& group) {
-    return thickness <= group.upTo;
-  });
-}
+std::string_view gradeOf(const Inputs& in) { return in.Joint_Q235 ? "Q235" : "Q345"; }
 
 float single(double value) { return static_cast<float>(value); }
 
@@ -65,27 +53,45 @@ BoltGroup boltGroup(const Inputs& in, int rows) {
   return {efh, std::max(y[5], y[6]), Zero_Guard(sumOfSquares, Eps5)};
 }
 
-// The most that any way of supporting the plate asks for.
-std::optional<double> plateThickness(const Inputs& in, const Steel& steel, double Nt) {
-  const double f = steel.front().f;
-  const double ef = in.ef;
-  const double ew = in.ew;
-  // A thick plate is of weaker steel, and so must be thicker still.
-  const auto inItsGroup = [&](double t) { return t * std::sqrt(f / groupOf(steel, t).f); };
-
-  const double unstiffened =
-      in.a == 0 ? kThinnestPlate : inItsGroup(std::sqrt(3000 * ew * Nt / ((ew + 0.5 * in.a) * f)));
-  const double twoEdge =
-      inItsGroup(std::sqrt(6000 * ef * ew * Nt / ((ew * in.b + 2 * ef * (ef + ew)) * f)));
-  const double threeEdge = single(inItsGroup(
-      single(std::sqrt(6000 * ef * ew * Nt / ((ew * (in.b + 2.0 * in.bs) + 4 * (ef * ef)) * f)))));
-  if (!allFinite(unstiffened, twoEdge, threeEdge)) return std::nullopt;
-  return std::max(Trunc_1(std::max({unstiffened, twoEdge, threeEdge})), kThinnestPlate);
+// A plate of t mm worked out with f, the strength of the thinnest plates. A thick plate is of
+// weaker steel, and so must be thicker still: t takes the factor of the band it comes out in,
+// which may lie beyond the band it went in at. Nothing beyond the thickest band.
+std::optional<double> inItsBand(std::string_view grade, double f, double t) {
+  const StrengthBand* band = strengthBand(grade, t);
+  while (band != nullptr) {
+    const double factored = t * std::sqrt(f / band->f);
+    const StrengthBand* reached = strengthBand(grade, factored);
+    if (reached == band) return factored;
+    band = reached;  // thicker, as the factor only grows
+  }
+  return std::nullopt;
 }
 
-PanelZone panelZone(const Inputs& in, const Steel& steel) {
+// The most that any way of supporting the plate asks for.
+std::variant<double, Message> plateThickness(const Inputs& in, std::string_view grade, double f,
+                                             double Nt) {
+  const double ef = in.ef;
+  const double ew = in.ew;
+  const double unstiffened = std::sqrt(3000 * ew * Nt / ((ew + 0.5 * in.a) * f));
+  const double twoEdge = std::sqrt(6000 * ef * ew * Nt / ((ew * in.b + 2 * ef * (ef + ew)) * f));
+  const float threeEdge =
+      single(std::sqrt(6000 * ef * ew * Nt / ((ew * (in.b + 2.0 * in.bs) + 4 * (ef * ef)) * f)));
+  if (!allFinite(in.a == 0 ? 0 : unstiffened, twoEdge, threeEdge)) return badInput();
+
+  const std::optional<double> twoEdgeNeeds = inItsBand(grade, f, twoEdge);
+  const std::optional<double> threeEdgeNeeds = inItsBand(grade, f, threeEdge);
+  const std::optional<double> unstiffenedNeeds =
+      in.a == 0 ? kThinnestPlate : inItsBand(grade, f, unstiffened);
+  if (!twoEdgeNeeds || !threeEdgeNeeds || !unstiffenedNeeds) return thicknessOutOfRange();
+  const double most = std::max({*unstiffenedNeeds, *twoEdgeNeeds, double{single(*threeEdgeNeeds)}});
+  return std::max(Trunc_1(most), kThinnestPlate);
+}
+
+std::optional<PanelZone> panelZone(const Inputs& in, std::string_view grade) {
+  const std::optional<int> fv = shearStrength(grade, in.tc);
+  if (!fv) return std::nullopt;
   const float tau = single(1.2E6 * std::abs(in.moment) / (in.db * in.dc * in.tc));
-  return {single(Trunc_1(tau)), groupOf(steel, in.tc).fv};
+  return PanelZone{single(Trunc_1(tau)), static_cast<float>(*fv)};
 }
 
 // N/mm2, at the second row inside the flange. That row counts with 0.4 P at the least.
@@ -104,13 +110,14 @@ Inputs guarded(Inputs inputs) {
   return inputs;
 }
 
-std::optional<JointCheck> checkJoint(const Inputs& inputs) {
+Outcome checkJoint(const Inputs& inputs) {
   const Inputs in = guarded(inputs);
   const RowCount* rows = findEntry(kRowCounts, in.rowCount);
   const BoltSize* size = findEntry(kBoltSizes, in.boltSize);
-  if (rows == nullptr || size == nullptr || !canBeJudged(in, rows->n)) return std::nullopt;
+  if (rows == nullptr || size == nullptr || !canBeJudged(in, rows->n)) return badInput();
 
-  const Steel& steel = in.Joint_Q235 ? kQ235 : kQ345;
+  const std::string_view grade = gradeOf(in);
+  const double f = baseStrength(grade).value();
   const BoltGroup group = boltGroup(in, rows->n);
   const double P = in.Joint_Grade109 ? size->grade109 : size->grade88;
   const float mu = single(Num_Read(in.slipFactor));
@@ -119,14 +126,16 @@ std::optional<JointCheck> checkJoint(const Inputs& inputs) {
       Trunc_2(single(1000.0 * std::abs(in.moment) * group.efh / (2.0 * group.sumOfSquares))));
   const float Nvb = single(Trunc_2(single(0.9 * mu * (P - 1.25 * Nt))));
   const double Nv = Trunc_2(0.5 * std::abs(in.shear) / rows->n);
-  const std::optional<double> t = plateThickness(in, steel, Nt);
   const float sigma = webStress(in, group, Nt, P);
-  if (!t || !allFinite(group.sumOfSquares, Nt, Nvb, Nv, sigma)) return std::nullopt;
+  if (!allFinite(group.sumOfSquares, Nt, Nvb, Nv, sigma)) return badInput();
+  const std::variant<double, Message> t = plateThickness(in, grade, f, Nt);
+  if (const auto* refusal = std::get_if<Message>(&t)) return *refusal;
 
-  JointCheck check{rows->n, P, Nt, Nv, Nvb, *t, std::nullopt, sigma > steel.front().f};
+  JointCheck check{rows->n, P, Nt, Nv, Nvb, std::get<double>(t), std::nullopt, sigma > f};
   if (in.Joint_BeamColumn) {
-    check.panel = panelZone(in, steel);
-    if (!allFinite(check.panel->tau)) return std::nullopt;
+    check.panel = panelZone(in, grade);
+    if (!check.panel) return thicknessOutOfRange();
+    if (!allFinite(check.panel->tau)) return badInput();
   }
   return check;
 }

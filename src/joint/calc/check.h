@@ -3,7 +3,9 @@
 #pragma once
 
 #include <optional>
+#include <variant>
 
+#include "checks/message.h"
 #include "joint/calc/inputs.h"
 
 namespace kit::joint {
@@ -30,8 +32,9 @@ struct JointCheck {
   [[nodiscard]] bool passes() const { return Nt <= tensionLimit() && Nv <= Nvb && !panelFails(); }
 };
 
-// Nothing when the check cannot be made.
-[[nodiscard]] std::optional<JointCheck> checkJoint(const Inputs& inputs);
+// The check, or the message that refuses it.
+using Outcome = std::variant<JointCheck, Message>;
+[[nodiscard]] Outcome checkJoint(const Inputs& inputs);
 
 // The inputs as the check takes them: a divisor of 0 has become a tiny one.
 [[nodiscard]] Inputs guarded(Inputs inputs);

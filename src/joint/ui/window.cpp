@@ -176,12 +176,13 @@ void Joint_Main::runCheck() {
   const Inputs in = inputs();
   if (in.b == 0) showMessage(*this, notice("截面宽不应为 0 "));
 
-  const std::optional<JointCheck> check = checkJoint(in);
-  lastCheck_.store(in, check);
-  if (!check) {
+  const Outcome outcome = checkJoint(in);
+  lastCheck_.store(in, outcome);
+  const JointCheck* check = std::get_if<JointCheck>(&outcome);
+  if (check == nullptr) {
     clearAll({&boltTension_, &pretension_, &boltShear_, &slipResistance_, &panelStress_,
               &plateThickness_});
-    showMessage(*this, badInput());
+    showMessage(*this, std::get<Message>(outcome));
     return;
   }
   boltTension_.setValue(Num_Text(check->Nt));

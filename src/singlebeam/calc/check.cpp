@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "checks/rules.h"
+#include "checks/steel.h"
 #include "numbers/number_text.h"
 #include "numbers/rounding.h"
 #include "singlebeam/calc/loading.h"
@@ -19,34 +20,6 @@ constexpr double kLargestCount = 2147483648.0;
 // A governing moment counts only where it is larger than Mmax by more than the noise of
 // single-precision coefficients.
 constexpr double kMomentTolerance = 1e-6;
-
-struct Band {
-  double upTo;  // mm, included
-  int f;
-  int fv;
-};
-
-struct GradeStrengths {
-  std::string_view grade;
-  std::array<Band, 4> bands;
-};
-
-constexpr std::array<GradeStrengths, 4> kStrengths{{
-    {"Q235", {{{16, 215, 125}, {40, 205, 120}, {60, 200, 115}, {100, 190, 110}}}},
-    {"Q345", {{{16, 310, 180}, {35, 295, 170}, {50, 265, 155}, {100, 250, 145}}}},
-    {"Q390", {{{16, 350, 205}, {35, 335, 190}, {50, 315, 180}, {100, 295, 170}}}},
-    {"Q420", {{{16, 380, 220}, {35, 360, 210}, {50, 340, 195}, {100, 325, 185}}}},
-}};
-
-const Band* bandOf(std::string_view grade, double t) {
-  for (const GradeStrengths& strengths : kStrengths) {
-    if (strengths.grade != grade) continue;
-    for (const Band& band : strengths.bands) {
-      if (t <= band.upTo) return &band;
-    }
-  }
-  return nullptr;
-}
 
 double length(std::string_view text) { return Zero_Guard(Num_Read(text), Eps4); }
 
@@ -177,18 +150,6 @@ double workingWeb(std::string_view tw, std::string_view tag) {
 }
 
 float workingFlange(std::string_view tf) { return static_cast<float>(Num_Read(tf)); }
-
-std::optional<int> designStrength(std::string_view grade, float tf) {
-  const Band* band = bandOf(grade, tf);
-  return band ? std::optional(band->f) : std::nullopt;
-}
-
-std::optional<int> shearStrength(std::string_view grade, double tw) {
-  const Band* band = bandOf(grade, tw);
-  return band ? std::optional(band->fv) : std::nullopt;
-}
-
-Message thicknessOutOfRange() { return {"厚度大于100，已超出计算范围！", Icon::None, ""}; }
 
 Message unfinishedCase() { return {"此分项尚未完成！", Icon::None, ""}; }
 

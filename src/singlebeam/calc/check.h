@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "checks/message.h"
+#include "checks/steel.h"
 #include "singlebeam/calc/catalogue.h"
 
 namespace kit::singlebeam {
@@ -69,16 +70,6 @@ inline constexpr std::string_view kCustomTag = "自定义截面";
 [[nodiscard]] double workingWeb(std::string_view tw, std::string_view tag);
 // tf as the bending check takes it, in single precision.
 [[nodiscard]] float workingFlange(std::string_view tf);
-// mm: no strength is known for a thicker plate.
-inline constexpr double kThickestPlate = 100;
-
-inline constexpr std::array<std::string_view, 4> kGrades{"Q235", "Q345", "Q390", "Q420"};
-
-// N/mm2, by the grade and the thickness in mm; nothing above 100 mm or for another grade.
-[[nodiscard]] std::optional<int> designStrength(std::string_view grade, float tf);
-[[nodiscard]] std::optional<int> shearStrength(std::string_view grade, double tw);
-[[nodiscard]] Message thicknessOutOfRange();
-
 // " ok! " or " false!".
 [[nodiscard]] std::string_view verdictWord(bool passes);
 

@@ -47,7 +47,7 @@ RecordFields recordFields(const Record& record) {
 std::optional<Record> parseRecord(const RecordSlots& slots) {
   if (slots.size() <= kFields || slots[kFields] != kToolTag) return std::nullopt;
   const std::optional<std::string> supportForm = entryOf(kSupportForms, slots[3]);
-  const std::optional<std::string> grade = entryOf(kGrades, slots[35]);
+  const std::optional<std::string> grade = entryOf(kSteelGrades, slots[35]);
   if (!supportForm || !grade) return std::nullopt;
   return Record{.names = {slots[1], slots[2]},
                 .supportForm = *supportForm,

@@ -266,7 +266,7 @@ void SingleBeam_main::layOutParameters() {
   row(300, "Label40", "材质：", grade_);
   row(630, "Label41", "x轴塑性发展系数：", gammaX_);
   row(960, "Label42", "挠度控制：", deflectionLimit_);
-  grade_.setEntries(kGrades);
+  grade_.setEntries(kSteelGrades);
   grade_.onChoose([this] {
     Material_PullStress();
     Material_ShearStress();
@@ -466,14 +466,13 @@ void SingleBeam_main::clearResults() {
 void SingleBeam_main::runCheck() {
   const Inputs checked = inputs();
   const Outcome outcome = checkBeam(checked);
+  lastCheck_.store(checked, outcome);
   if (const auto* refusal = std::get_if<Message>(&outcome)) {
-    lastCheck_.store(checked, std::nullopt);
     clearResults();
     showMessage(*this, *refusal);
     return;
   }
   const Check& check = std::get<Check>(outcome);
-  lastCheck_.store(checked, check);
   for (const Message& notice : check.notices) showMessage(*this, notice);
   showResults(check);
   showMessage(*this, messageOf(check));
