@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "beam/calc/report.h"
 #include "checks/steel.h"
 #include "numbers/number_text.h"
 
@@ -129,6 +130,19 @@ TEST(BeamCheck, PlasticFactorIsJudgedOnTheUncutFlangeRatio) {
   EXPECT_EQ(plasticFactor(stout.section), 1.0F);
   EXPECT_EQ(c.sigma, 220.69);
   EXPECT_FALSE(passes(c.bending));
+}
+
+// The report's formula line names the γx the stress was worked out with.
+TEST(BeamCheck, ReportNamesThePlasticFactorUsed) {
+  const auto formulaLine = [](const Inputs& inputs) {
+    const std::string report = reportText("L1", "", std::get<Check>(checkBeam(inputs)));
+    return report.find("σ=Mmax/(1.05*Wx)") != std::string::npos  ? "1.05"
+           : report.find("σ=Mmax/(1.0*Wx)") != std::string::npos ? "1.0"
+                                                                 : "none";
+  };
+  // b/t = (150 - 6) / 2 / 8 = 9 and (269 - 8) / 2 / 10 = 13.05, against 13 for Q235.
+  EXPECT_STREQ(formulaLine({6, 3, 3, 2, 1.2, 1.4, 250, {300, 150, 6, 8, false}}), "1.05");
+  EXPECT_STREQ(formulaLine({8.44, 3, 4, 3.5, 1.2, 1.4, 150, {400, 269, 8, 10, false}}), "1.0");
 }
 
 TEST(BeamCheck, MessageMarksEachFailure) {

@@ -11,6 +11,11 @@ std::string designation(const Section& section) {
          Num_SignText(section.tw) + "*" + Num_SignText(section.tf);
 }
 
+// The formula names the γx that the stress was worked out with.
+std::string plasticFactorText(const Section& section) {
+  return plasticFactor(section) == 1.0F ? "1.0" : "1.05";
+}
+
 }  // namespace
 
 std::string reportText(const std::string& beamName, const std::string& dateTime,
@@ -48,7 +53,8 @@ std::string reportText(const std::string& beamName, const std::string& dateTime,
       reportItem("单元长度荷载设计值：         qdl=qd*B=", check.qdl, "KN/M"),
       reportItem("跨中弯矩：  Mmax=1/8*(qdl+0.01*G)*L^2=", check.M, "KN.M"),
       reportItem("支座剪力：    Vmax=1/2*(qdl+0.01*G)*L=", check.V, "KN"),
-      reportItem("弯曲正应力:σ=Mmax/(1.05*Wx)   支座最大剪应力:τ=Vmax*Sx/(I*tw)"),
+      reportItem("弯曲正应力:σ=Mmax/(" + plasticFactorText(in.section) +
+                 "*Wx)   支座最大剪应力:τ=Vmax*Sx/(I*tw)"),
       reportItem(verdicts[0]),
       reportItem(verdicts[1]),
       reportItem(verdicts[2]),
