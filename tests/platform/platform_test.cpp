@@ -206,6 +206,14 @@ TEST_F(Platform, PrintsTheWindowAsOnePageWithItsImage) {
   EXPECT_FALSE(printImage(window(), printer));
 }
 
+TEST_F(Platform, APrintJobThatThePrintSystemDoesNotTakeIsReported) {
+  // No print system answers at this address, so the page is made but no queue can take it.
+  qputenv("CUPS_SERVER", path("no print system").c_str());
+  printOnQueue(open<Form>(), "Brakon", QPageLayout(QPageSize(QPageSize::A4), {}, {}));
+  qunsetenv("CUPS_SERVER");
+  EXPECT_EQ(messages(), (Messages{{"打印失败！", Icon::Critical, "错误"}}));
+}
+
 TEST_F(Platform, TextsAreCodePage936WithGb18030ForTheRest) {
   const std::pair<std::string, std::string> cases[] = {
       {"工程1σ", "\xB9\xA4\xB3\xCC\x31\xA6\xD2"},
