@@ -6,9 +6,8 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include <cups/cups.h>
-
 #include <algorithm>
+#include <cups/cups.h>
 #include <string>
 
 #include "platform/dialogs.h"
