@@ -20,6 +20,9 @@ endif()
 
 # A program loads only the libraries that it calls.
 add_link_options(LINKER:--as-needed)
+# Hardened as Debian's own packages are: the library calls are bound at the start and then made
+# read-only.
+add_link_options(LINKER:-z,relro LINKER:-z,now)
 
 if(KIT_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)

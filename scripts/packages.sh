@@ -1,8 +1,9 @@
 # shellcheck shell=bash
 # The Debian 12 packages that the other scripts need. Sourced, not run.
 
-build_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev qt6-qpa-plugins
-  qt6-translations-l10n fonts-noto-cjk)
+# Every package that the configure step looks for is here, so that it reports none missing.
+build_packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libxkbcommon-dev libcups2-dev
+  qt6-qpa-plugins qt6-translations-l10n fonts-noto-cjk)
 desktop_packages=(xvfb openbox)
 test_packages=(libgtest-dev libgmock-dev xdotool locales "${desktop_packages[@]}")
 
@@ -15,8 +16,16 @@ ensure_packages() {
   done
   ((${#missing[@]})) || return 0
 
+  if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+      echo "Some Debian packages are missing, and installing them needs root, but sudo is not" \
+        "installed. Run this script as root, or install them as root with" \
+        "\"apt-get install ${missing[*]}\" and run it again." >&2
+      exit 1
+    fi
+    as_root=(sudo)
+  fi
   echo "Installing ${missing[*]}"
-  ((EUID == 0)) || as_root=(sudo)
   "${as_root[@]}" apt-get update
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y --no-install-recommends "${missing[@]}"

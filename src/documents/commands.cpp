@@ -43,7 +43,7 @@ void detail::openRecord(QWidget& owner, std::size_t bound,
   }
 
   std::optional<RecordSlots> slots;
-  if (!bytes->empty() && bytes->size() <= kLargestRecord) {
+  if (!bytes->empty() && bytes->size() <= kLargestRecord && isCodePageText(*bytes)) {
     slots = Record_Split(fromCodePage(*bytes), bound);
   }
   if (!slots || !accept(*slots)) {

@@ -18,6 +18,10 @@ using RecordFields = std::vector<std::string>;
 // Indices 0 to the tool's bound. Slot k holds field k, counted from 1; the others are empty.
 using RecordSlots = std::vector<std::string>;
 
+// Whether the bytes are text in the code page: code page 936, with GB18030 for what that lacks.
+// Any other bytes are damage, which no decoding could give back as they were.
+[[nodiscard]] bool isCodePageText(std::string_view bytes);
+
 // A field end mark inside a field is dropped: it would shift every later field.
 [[nodiscard]] std::string Record_Join(const RecordFields& fields);
 

@@ -3,13 +3,31 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <algorithm>
+#include <cups/cups.h>
+#include <string>
 
 #include "platform/dialogs.h"
 
 namespace kit {
+namespace {
+
+// The job number that the print system gives, or 0 when it takes no job: a queue that is missing,
+// stopped or rejecting jobs, a print system that does not answer, a file that cannot be sent.
+int submitJob(std::string_view queue, const QString& file, const QString& title,
+              const QPageLayout& page) {
+  cups_option_t* options = nullptr;
+  const int count = cupsAddOption("media", page.pageSize().key().toUtf8().constData(), 0, &options);
+  const int job = cupsPrintFile(std::string(queue).c_str(), QFile::encodeName(file).constData(),
+                                title.toUtf8().constData(), count, options);
+  cupsFreeOptions(count, options);
+  return job;
+}
+
+}  // namespace
 
 bool printImage(QWidget& window, QPrinter& printer) {
   constexpr int kSharpness = 3;  // 288 dots to the inch
@@ -33,8 +51,22 @@ void printOnDefaultPrinter(QWidget& window) {
     showMessage(window, notice("没有可用的打印机！"));
     return;
   }
-  QPrinter printer(defaultPrinter, QPrinter::HighResolution);
-  if (!printImage(window, printer)) showMessage(window, {"打印失败！", Icon::Critical, "错误"});
+  const QPrinter printer(defaultPrinter, QPrinter::HighResolution);
+  printOnQueue(window, defaultPrinter.printerName().toStdString(), printer.pageLayout());
+}
+
+void printOnQueue(QWidget& window, std::string_view queue, const QPageLayout& page) {
+  // Qt's own print engine hands its page to the print system without looking at the answer, so
+  // the page is made here and handed over by this program, which does look.
+  const QTemporaryDir folder;
+  const QString file = folder.filePath("page.pdf");
+  QPrinter pdf(QPrinter::HighResolution);
+  pdf.setOutputFileName(file);
+  pdf.setPageLayout(page);
+  if (!folder.isValid() || !printImage(window, pdf) ||
+      submitJob(queue, file, window.windowTitle(), page) == 0) {
+    showMessage(window, {"打印失败！", Icon::Critical, "错误"});
+  }
 }
 
 }  // namespace kit

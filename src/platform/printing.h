@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+class QPageLayout;
 class QPrinter;
 class QWidget;
 
@@ -10,5 +13,9 @@ namespace kit {
 
 // Without a print dialog. Tells the user when there is no printer or the printing fails.
 void printOnDefaultPrinter(QWidget& window);
+
+// The page goes to the print system as one job for the named queue, on a page of that layout.
+// Tells the user when the page cannot be made or the print system takes no job.
+void printOnQueue(QWidget& window, std::string_view queue, const QPageLayout& page);
 
 }  // namespace kit

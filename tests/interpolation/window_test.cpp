@@ -109,6 +109,10 @@ TEST_F(TwoWayWindow, DamagedStateShowsItsNumbersAndZeros) {
       {std::string(5000, '\1'), {}},
       {std::string(1 << 21, '9'), {}},
       {std::string(998, ' ') + "123\1 4", {"12"}},
+      // Bytes that are no text in the code page damage their field: a byte that begins no
+      // character, a character cut short by the field end mark, four bytes that name nothing.
+      // A character of two bytes after a number is no damage.
+      {" 10\xFF\1 20\xB9\1 30\x84\x31\xA5\x30\1 40\xA1\xA1\1 50", {"0", "0", "0", "40", "50"}},
       // A record of another tool: its names are no numbers.
       {"\xB3\xA7\xB7\xBF\1J2\1 1\1 2.5\1SB\1\1", {"0", "0", "1", "2.5"}},
       // The tail of a longer state that was written over.

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QStringConverter>
 #include <QTest>
 
 #include <csignal>
@@ -206,6 +207,14 @@ TEST_F(Platform, PrintsTheWindowAsOnePageWithItsImage) {
   EXPECT_FALSE(printImage(window(), printer));
 }
 
+TEST_F(Platform, APrintJobThatThePrintSystemDoesNotTakeIsReported) {
+  // No print system answers at this address, so the page is made but no queue can take it.
+  qputenv("CUPS_SERVER", path("no print system").c_str());
+  printOnQueue(open<Form>(), "Brakon", QPageLayout(QPageSize(QPageSize::A4), {}, {}));
+  qunsetenv("CUPS_SERVER");
+  EXPECT_EQ(messages(), (Messages{{"打印失败！", Icon::Critical, "错误"}}));
+}
+
 TEST_F(Platform, TextsAreCodePage936WithGb18030ForTheRest) {
   const std::pair<std::string, std::string> cases[] = {
       {"工程1σ", "\xB9\xA4\xB3\xCC\x31\xA6\xD2"},
@@ -216,6 +225,43 @@ TEST_F(Platform, TextsAreCodePage936WithGb18030ForTheRest) {
     EXPECT_EQ(toCodePage(text), bytes);
     EXPECT_EQ(fromCodePage(bytes), text);
   }
+}
+
+// Qt's GB18030 codec is the judge: bytes are text when they decode to characters that encode to
+// the same bytes again. Code page 936 adds the euro sign, 0x80.
+TEST_F(Platform, TextInTheCodePageIsWhatDecodesAndEncodesBackTheSame) {
+  const auto roundTrips = [](const std::string& bytes) {
+    const QString text = QStringDecoder("GB18030").decode(QByteArrayView(bytes));
+    return QByteArray(QStringEncoder("GB18030").encode(text)).toStdString() == bytes;
+  };
+  int disagreements = 0;
+  const auto judge = [&](const std::string& bytes) {
+    if (isCodePageText(bytes) != roundTrips(bytes) && ++disagreements <= 10) {
+      ADD_FAILURE() << QByteArray::fromStdString(bytes).toHex(' ').toStdString();
+    }
+  };
+  for (int first = 0; first <= 0xFF; ++first) {
+    if (first != 0x80) judge(std::string(1, static_cast<char>(first)));
+    for (int second = 0; second <= 0xFF && first > 0x80; ++second) {
+      judge({static_cast<char>(first), static_cast<char>(second)});
+    }
+  }
+  // Four bytes: around the end of the basic plane (84 31 A4 39 is U+FFFF), the start of the planes
+  // above it (90 30 81 30 is U+10000), their end (E3 32 9A 35 is U+10FFFF), and the last lead.
+  for (const int first : {0x81, 0x84, 0x85, 0x8F, 0x90, 0xE3, 0xE4, 0xFE}) {
+    for (int second = 0x30; second <= 0x39; ++second) {
+      for (int third = 0; third <= 0xFF; ++third) {
+        for (int fourth = 0x2F; fourth <= 0x3A; ++fourth) {
+          judge({static_cast<char>(first), static_cast<char>(second), static_cast<char>(third),
+                 static_cast<char>(fourth)});
+        }
+      }
+    }
+  }
+  EXPECT_EQ(disagreements, 0);
+  EXPECT_TRUE(isCodePageText("\x80"));
+  EXPECT_TRUE(isCodePageText(toCodePage("工程一 €\U00020000")));
+  EXPECT_FALSE(isCodePageText("\xB9\xA4\xB3"));  // the last character cut short
 }
 
 TEST_F(Platform, AWriteThatRunsOutOfRoomLeavesTheOldFile) {

@@ -104,6 +104,26 @@ void WindowTest::tryDamagedRecords(std::string_view saveButton, std::string_view
     EXPECT_FALSE(opens(foreign)) << foreign.substr(0, 40);
   }
 
+  // The first field, a name, with bytes that are no text in the code page at its end: they could
+  // be neither shown nor saved again as they were. A byte that begins no character, a character
+  // cut short by the field end mark, a second byte that follows no first, the first four bytes
+  // past U+FFFF's 84 31 A4 39 that name nothing, and the four past U+10FFFF's E3 32 9A 35.
+  const std::size_t nameEnd = good.find('\x01');
+  const auto withName = [&](std::string_view end) {
+    return good.substr(0, nameEnd) + std::string(end) + good.substr(nameEnd);
+  };
+  for (const std::string_view damage :
+       {"\xFF", "\xB9", "\xB9\x7F", "\x84\x31\xA5\x30", "\xE3\x32\x9A\x36"}) {
+    EXPECT_FALSE(opens(withName(damage))) << "a name that ends in " << damage;
+  }
+  // The euro sign of code page 936, and the last characters of GB18030's planes, open and are
+  // saved again as they were.
+  const std::string rare = withName("\x80\x84\x31\xA4\x39\xE3\x32\x9A\x35");
+  EXPECT_TRUE(opens(rare));
+  pickFile(path("again.brk"));
+  click(saveButton);
+  EXPECT_EQ(fileBytes("again.brk"), rare);
+
   // Each field in turn, with one of the hostile texts in its place.
   std::size_t turn = 0;
   for (std::size_t start = 0; start < good.size(); start = good.find('\x01', start) + 1) {

@@ -32,7 +32,10 @@ std::string stateText(const TwoWayState& state) {
 TwoWayState parseState(std::string_view text) {
   // Slots enough for the fifteen fields, and for a text of nothing but field end marks.
   const RecordSlots slots = Record_Split(text, text.size() + 15).value();
-  const auto at = [&slots](std::size_t slot) { return finiteOrZero(Num_Read(slots[slot])); };
+  // A field with bytes that are no text in the code page is damaged, as is one that is no number.
+  const auto at = [&slots](std::size_t slot) {
+    return isCodePageText(slots[slot]) ? finiteOrZero(Num_Read(slots[slot])) : 0;
+  };
   TwoWayState state{
       .inputs = {at(1), at(2), at(3), at(4), at(5), at(6), at(7), at(8), at(9), at(10)},
       .results = {at(11), at(12), at(13), at(14), at(15)}};

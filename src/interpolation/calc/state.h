@@ -20,7 +20,8 @@ struct TwoWayState {
 // A value that is not finite is stored as 0.
 [[nodiscard]] std::string stateText(const TwoWayState& state);
 
-// Any text is a state: a field that is missing, or no finite number, is 0.
+// Any text is a state: a field that is missing, no finite number, or bytes that are no text in the
+// code page, is 0.
 [[nodiscard]] TwoWayState parseState(std::string_view text);
 
 }  // namespace kit::interpolation
