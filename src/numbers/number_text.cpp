@@ -40,8 +40,15 @@ long takeExponent(std::string_view& text) {
   return negative ? -exponent : exponent;
 }
 
+// Rounded to 15 digits, every double from 1.797693134862315E+308 up to the largest is written so,
+// a magnitude just beyond the range. Read back, this one text is the largest double again; any
+// other text beyond the range stays infinite, so that a check refuses it.
+constexpr std::string_view kLargestAsWritten = "1.79769313486232E+308";
+
 std::optional<double> takeNumber(std::string_view& text) {
-  const bool negative = takeOneOf(text, "+-") == '-';
+  const char sign = takeOneOf(text, "+-");
+  const bool negative = sign == '-';
+  const std::string_view unsignedText = text;
   std::string digits(takeDigits(text));
   const std::string_view fraction = takeOneOf(text, ".") != 0 ? takeDigits(text) : "";
   digits += fraction;
@@ -51,9 +58,15 @@ std::optional<double> takeNumber(std::string_view& text) {
   const std::string plain = digits + "e" + std::to_string(exponent);
   double value = 0;
   if (std::from_chars(plain.data(), plain.data() + plain.size(), value).ec != std::errc{}) {
+    const std::string_view taken = unsignedText.substr(0, unsignedText.size() - text.size());
     digits.erase(0, digits.find_first_not_of('0'));
-    const bool tooLarge = std::ssize(digits) + exponent > 0;
-    value = tooLarge ? std::numeric_limits<double>::infinity() : 0;
+    if (std::ssize(digits) + exponent <= 0) {
+      value = 0;
+    } else if (sign != '+' && taken == kLargestAsWritten) {
+      value = std::numeric_limits<double>::max();
+    } else {
+      value = std::numeric_limits<double>::infinity();
+    }
   }
   return negative ? -value : value;
 }

@@ -8,7 +8,9 @@
 namespace kit {
 
 // The longest number that begins the text, with blanks, tabs and line feeds skipped wherever they
-// stand; 0 when there is none. Beyond the double range it is infinite, so a check can refuse it.
+// stand; 0 when there is none. Beyond the double range it is infinite, so a check can refuse it,
+// save the text that Num_Text writes for the largest doubles, "1.79769313486232E+308", which is
+// the largest double again, with its sign.
 [[nodiscard]] double Num_Read(std::string_view text);
 
 // The number that the whole text is, blanks around it aside.

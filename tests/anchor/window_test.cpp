@@ -152,6 +152,20 @@ TEST_F(AnchorWindow, RecordOfACheckedBaseHoldsThePlateAsChecked) {
   EXPECT_THAT(fileText("checked.brk"), testing::HasSubstr("\1 100\1 1E-05\1 300\1"));
 }
 
+// The largest double that a box takes is saved to 15 digits, a magnitude beyond the range.
+TEST_F(AnchorWindow, RecordOfTheLargestForceOpensAgain) {
+  type("Text1", "1.7976931348623157E+308");
+  pickFile(path("largest.brk"));
+  click("Command6");
+  EXPECT_THAT(fileText("largest.brk"), testing::HasSubstr("\1 1.79769313486232E+308\1"));
+  window().close();
+  open<Anchor_Main>();
+  pickFile(path("largest.brk"));
+  click("Command7");
+  EXPECT_EQ(text("Text1"), "1.79769313486232E+308");
+  EXPECT_EQ(messages(), Messages{});
+}
+
 TEST_F(AnchorWindow, SurvivesHostileTexts) { tryHostileTexts({"Command1", "Command2"}); }
 
 TEST_F(AnchorWindow, SurvivesDamagedRecords) {

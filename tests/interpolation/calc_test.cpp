@@ -76,6 +76,12 @@ TEST(TwoWayStateText, HoldsOnlyNumbersEachInItsOwnPrecision) {
       stateText({{-0.5, kInfinity, 3, 4, 5, 6, 7, 8, kThird, kThird}, {11, 12, 13, 14, kThird}}),
       "-.5\1 0\1 3\1 4\1 5\1 6\1 7\1 8\1 .333333333333333\1 .3333333\1"
       " 11\1 12\1 13\1 14\1 .3333333\1\1");
+  // Beyond the largest single, 3.4E+38, a value is kept as the double it is, so that it comes back
+  // and the calculation refuses it again; below the least, 1.4E-45, it is the 0 that it is held as.
+  EXPECT_EQ(stateText({{0, 0, 0, 0, 0, 0, 0, 0, 0, 1E39}, {0, 0, 0, 0, -1E39}}),
+            " 0\1 0\1 0\1 0\1 0\1 0\1 0\1 0\1 0\1 1E+39\1 0\1 0\1 0\1 0\1-1E+39\1\1");
+  EXPECT_EQ(stateText({{0, 0, 0, 0, 0, 0, 0, 0, 0, 1E-50}, {0, 0, 0, 0, 0}}),
+            " 0\1 0\1 0\1 0\1 0\1 0\1 0\1 0\1 0\1 0\1 0\1 0\1 0\1 0\1 0\1\1");
 }
 
 TEST(TwoWayStateText, NudgeOfAnOlderFileIsUndoneOnlyWhenExact) {

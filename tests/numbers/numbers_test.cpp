@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <string>
 #include <utility>
 
 #include "numbers/number_text.h"
@@ -38,6 +40,40 @@ TEST(NumberText, ReadsTheLongestNumberThatBeginsTheText) {
                                                   {std::string(400, '9'), kInfinity},
                                                   {"." + std::string(400, '0') + "1", 0}};
   for (const auto& [text, number] : cases) EXPECT_EQ(Num_Read(text), number) << text;
+}
+
+// Rounded to 15 digits, the largest doubles are written as a magnitude beyond the range. Worked
+// with exact fractions: 1.7976931348623151E+308 is the least double not
+// below 1.797693134862315E+308, and from it four doubles, the largest the last, round up
+// to 1.79769313486232E+308.
+TEST(NumberText, ReadsTheTextOfTheLargestDoublesAsTheLargest) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  double written = 1.7976931348623151E+308;
+  for (int i = 0; i < 4; ++i, written = std::nextafter(written, kInfinity)) {
+    EXPECT_EQ(Num_Text(written), "1.79769313486232E+308");
+    EXPECT_EQ(Num_Read(Num_Text(written)), kLargest);
+    EXPECT_EQ(Num_Read(Num_SignText(written)), kLargest);
+    EXPECT_EQ(Num_Read(Num_SignText(-written)), -kLargest);
+  }
+  EXPECT_EQ(written, kInfinity);  // the four end at the largest
+  EXPECT_EQ(Num_ReadStrict(" 1.79769313486232E+308"), kLargest);
+
+  // The double below them is written within the range and reads as the double nearest that text.
+  EXPECT_EQ(Num_Text(std::nextafter(1.7976931348623151E+308, 0.0)), "1.79769313486231E+308");
+  EXPECT_EQ(Num_Read("1.79769313486231E+308"), 1.79769313486231E+308);
+  // Within the range by rounding to the nearest double, below the largest plus half its step.
+  EXPECT_EQ(Num_Read("1.7976931348623158E+308"), kLargest);
+  EXPECT_EQ(Num_Read("-1.79769313486232E+308kN"), -kLargest);
+
+  // Beyond the range every text that the number text does not write stays infinite.
+  for (const std::string text :
+       {"1.797693134862321E+308", "1.79769313486233E+308", "1.797693134862320E+308",
+        "17.9769313486232E+307", "1.79769313486232e+308", "1.79769313486232E308",
+        "1.79769313486232E+3080", "1.8E+308"}) {
+    EXPECT_EQ(Num_Read(text), kInfinity) << text;
+    EXPECT_EQ(Num_Read("-" + text), -kInfinity) << text;
+  }
+  EXPECT_EQ(Num_Read("+1.79769313486232E+308"), kInfinity);
 }
 
 TEST(NumberText, StrictReadingTakesOnlyAWholeNumberText) {

@@ -13,6 +13,13 @@ auto finiteOrZero(auto value) { return std::isfinite(value) ? value : 0; }
 
 std::string field(auto value) { return Num_SignText(finiteOrZero(value)); }
 
+// Seven digits of the single it is held as; beyond the single range the double itself, so that it
+// comes back as it was shown and the calculation still refuses it.
+std::string singleField(double value) {
+  const float held = single(value);
+  return std::isinf(held) && std::isfinite(value) ? field(value) : field(held);
+}
+
 // An older file holds equal bounds as they were nudged apart for the calculation.
 void undoNudges(TwoWayInputs& in) {
   if (in.A2 - in.A1 == Eps4) in.A2 = in.A1;
@@ -25,8 +32,8 @@ std::string stateText(const TwoWayState& state) {
   const auto& [in, out] = state;
   return Record_Join({field(in.A1), field(in.A2), field(in.Ai), field(in.B1), field(in.B2),
                       field(in.Bj), field(in.X11), field(in.X12), field(in.X21),
-                      field(single(in.X22)), field(out.X1i), field(out.Xj1), field(out.Xji),
-                      field(out.Xj2), field(single(out.X2i))});
+                      singleField(in.X22), field(out.X1i), field(out.Xj1), field(out.Xji),
+                      field(out.Xj2), singleField(out.X2i)});
 }
 
 TwoWayState parseState(std::string_view text) {

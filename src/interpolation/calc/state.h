@@ -17,7 +17,8 @@ struct TwoWayState {
   TwoWayResults results;
 };
 
-// A value that is not finite is stored as 0.
+// A value that is not finite is stored as 0. X22 and X2i are stored as the singles they are held
+// as, or beyond the single range as the doubles they are.
 [[nodiscard]] std::string stateText(const TwoWayState& state);
 
 // Any text is a state: a field that is missing, no finite number, or bytes that are no text in the
