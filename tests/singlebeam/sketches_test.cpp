@@ -12,6 +12,7 @@
 #include "platform/text.h"
 #include "singlebeam/ui/case_sketches.h"
 #include "singlebeam/ui/section_sketches.h"
+#include "support/drawn.h"
 
 namespace kit::singlebeam {
 namespace {
@@ -79,6 +80,28 @@ TEST(CaseSketches, DrawEveryCaseOnItsSheet) {
   EXPECT_EQ(caseSketch("4-12").name, "悬挑4-12");
   EXPECT_FALSE(caseSketch("1-16").draw);
   EXPECT_FALSE(caseSketch("1-1 ").draw);
+}
+
+// A letter that a tick or a line runs through reads as another letter ("l" as "ł").
+void expectLettersClearOfLines(const Picture& picture) {
+  SCOPED_TRACE(picture.name);
+  const Drawn drawn = record(picture);
+  for (const DrawnText& text : drawn.texts) {
+    for (const DrawnStroke& stroke : drawn.strokes) {
+      EXPECT_FALSE(stroke.ink.intersects(text.ink))
+          << "\"" << text.text << "\" at " << text.ink.x() << "," << text.ink.y()
+          << " and a line from " << stroke.centre.elementAt(0).x << ","
+          << stroke.centre.elementAt(0).y;
+    }
+  }
+}
+
+TEST(CaseSketches, KeepEveryLetterClearOfEveryLine) {
+  for (const auto& [family, count] : {std::pair{1, 15}, {2, 14}, {3, 14}, {4, 12}}) {
+    for (int n = 1; n <= count; ++n) {
+      expectLettersClearOfLines(caseSketch(std::to_string(family) + "-" + std::to_string(n)));
+    }
+  }
 }
 
 TEST(SectionSketches, DrawEverySectionOnItsSheet) {
