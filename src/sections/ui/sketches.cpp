@@ -97,6 +97,22 @@ void innerFaces(QPainterPath& outline, const TaperedFlanges& f, double web, doub
   outline.lineTo(tip, to - down * f.tip);
 }
 
+// The thickness t of a lower flange where the tables give it, `fromTip` in from its tip, with its
+// dimension at `x` beyond the tip; the distance itself is dimensioned under the flange.
+void flangeThickness(Sketch& sketch, const TaperedFlanges& f, double web, double tip, double outer,
+                     double fromTip, double x) {
+  const double toward = tip > web ? -1 : 1;  // from the tip toward the web
+  const double at = tip + toward * fromTip;
+  const double root = web - toward * f.radius;  // where the inner face meets the root
+  const double inner = outer - (f.tip + (f.root - f.tip) * (at - tip) / (root - tip));
+  sketch.uprightDimension({at, inner}, {at, outer}, x, "t", Side::Right);
+  sketch.setTextSize(10);
+  // Its brackets reach higher than a capital: the label stands a little lower than most.
+  sketch.levelDimension({at, outer}, {tip, outer}, outer + 10, "");
+  sketch.text({(at + tip) / 2, outer + 12}, "(b-d)/4", Side::Below);
+  sketch.setTextSize(12);
+}
+
 // A rolled I: the flanges taper toward their tips and meet the web in a root radius.
 void drawIBeam(Sketch& sketch) {
   constexpr double kCentre = 114;
@@ -121,10 +137,9 @@ void drawIBeam(Sketch& sketch) {
   axes(sketch, {kCentre, kTop + kHeight / 2}, 66, 98, 100);
   sketch.levelDimension({kCentre - kHalf, kTop}, {kCentre + kHalf, kTop}, kTop - 16, "b");
   sketch.uprightDimension({kCentre - kHalf, kTop}, {kCentre - kHalf, bottom}, 24, "h");
-  // t is measured at a quarter of the outstand from the tip.
-  const double quarter = kCentre + kHalf - (kHalf - kWeb) / 2;
-  sketch.uprightDimension({quarter, bottom - 11.5}, {quarter, bottom}, 196, "t", Side::Right);
-  sketch.line({quarter, bottom - 11.5}, {196, bottom - 11.5}, stroke::kThin);
+  // b − d is twice the outstand of each flange.
+  flangeThickness(sketch, flanges, kCentre + kWeb, kCentre + kHalf, bottom, (kHalf - kWeb) / 2,
+                  196);
   sketch.leader({kCentre + kWeb, kTop + 70}, {kCentre + 40, kTop + 58}, "d");
   sketch.leader({kCentre + kWeb + 2, kTop + kRoot + 2}, {kCentre + 40, kTop + 34}, "R");
 }
@@ -143,8 +158,8 @@ void drawChannel(Sketch& sketch) {
   QPainterPath outline;
   outline.moveTo(kBack, kTop);
   outline.lineTo(kBack + kWidth, kTop);
-  innerFaces(outline, {.tip = kTip, .root = kRoot, .radius = kR}, kBack + kWeb, kBack + kWidth,
-             kTop, bottom);
+  const TaperedFlanges flanges{.tip = kTip, .root = kRoot, .radius = kR};
+  innerFaces(outline, flanges, kBack + kWeb, kBack + kWidth, kTop, bottom);
   outline.lineTo(kBack + kWidth, bottom);
   outline.lineTo(kBack, bottom);
   outline.closeSubpath();
@@ -158,10 +173,8 @@ void drawChannel(Sketch& sketch) {
   sketch.levelDimension({kBack, bottom}, {centroid.x(), bottom + 14}, bottom + 20, "z0",
                         Side::Right);
   sketch.uprightDimension({kBack, kTop}, {kBack, bottom}, 18, "h");
-  const double quarter = kBack + kWidth - (kWidth - kWeb) / 4;
-  sketch.uprightDimension({quarter, kTop}, {quarter, kTop + 11}, kBack + kWidth + 22, "t",
-                          Side::Right);
-  sketch.line({quarter, kTop + 11}, {kBack + kWidth + 22, kTop + 11}, stroke::kThin);
+  flangeThickness(sketch, flanges, kBack + kWeb, kBack + kWidth, bottom, (kWidth - kWeb) / 4,
+                  kBack + kWidth + 22);
   sketch.leader({kBack + kWeb, kTop + 132}, {kBack + 50, kTop + 144}, "d");
   sketch.leader({kBack + kWeb + 2, kTop + kRoot + 2}, {kBack + 52, kTop + 42}, "R");
 }
