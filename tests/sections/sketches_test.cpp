@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <numbers>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/text.h"
@@ -195,71 +194,9 @@ TEST(SectionSketches, UnequalAngleDrawsNoPrincipalAxesThatItsRowCannotPlace) {
   EXPECT_EQ(drawn.textsReading("x").size(), 1U);
 }
 
-// The run of steel along a line from `from` in steps of `step`, beginning at the first point in
-// the steel: where it begins and where it ends.
-std::pair<QPointF, QPointF> steelRun(const QPainterPath& steel, QPointF from, QPointF step) {
-  QPointF at = from;
-  for (int i = 0; i < 20000 && !steel.contains(at); ++i) at += step;
-  const QPointF begins = at;
-  while (steel.contains(at + step)) at += step;
-  return {begins, at};
-}
-
-// What an upright dimension measures: the two levels its extension lines come from, and where
-// along them the points lie (the extension lines begin 2 px short of them).
-struct Upright {
-  double station;
-  double from;
-  double to;
-};
-
-Upright uprightDimension(const Drawn& drawn, std::string_view letter) {
-  const QRectF label = drawn.only(letter).ink;
-  Upright found{0, 0, 0};
-  for (const DrawnStroke& stroke : drawn.strokes) {
-    const QLineF line(stroke.centre.elementAt(0), stroke.centre.currentPosition());
-    if (stroke.style != Qt::SolidLine || std::abs(line.dx()) > 0.01) continue;
-    if (line.x1() > label.left() || line.x1() < label.left() - 8) continue;
-    if (label.center().y() < std::min(line.y1(), line.y2())) continue;
-    if (label.center().y() > std::max(line.y1(), line.y2())) continue;
-    // The dimension line runs 3 px past each point it ends at.
-    found.from = std::min(line.y1(), line.y2()) + 3;
-    found.to = std::max(line.y1(), line.y2()) - 3;
-    found.station = line.x1();
-  }
-  const double lineX = found.station;
-  EXPECT_GT(found.to, found.from) << "no dimension lettered " << letter;
-  for (const DrawnStroke& stroke : drawn.strokes) {
-    const QLineF line(stroke.centre.elementAt(0), stroke.centre.currentPosition());
-    if (std::abs(line.dy()) > 0.01 || std::max(line.x1(), line.x2()) < lineX) continue;
-    if (std::abs(line.y1() - found.from) < 0.01 || std::abs(line.y1() - found.to) < 0.01) {
-      found.station = std::min(found.station, std::min(line.x1(), line.x2()) - 2);
-    }
-  }
-  return found;
-}
-
-// The tables give t (b − d)/4 in from the tip of the flange; the dimension t must measure the
-// flange drawn there, from its outer face to its sloping inner face.
-void expectThicknessAtAQuarterOfBLessD(const Picture& picture) {
-  SCOPED_TRACE(picture.name);
-  const Drawn drawn = record(picture);
-  const QPainterPath steel = drawn.filled(ink::kSteel);
-  const QRectF box = steel.boundingRect();
-  const double b = box.width();
-  const auto [webFrom, webTo] = steelRun(steel, {box.left() - 1, box.center().y()}, {0.01, 0});
-  const double d = webTo.x() - webFrom.x();
-  const Upright t = uprightDimension(drawn, "t");
-  EXPECT_NEAR(t.station, box.right() - (b - d) / 4, 0.1) << "b " << b << ", d " << d;
-  const auto [inner, outer] = steelRun(steel, {t.station, box.bottom() - 40}, {0, 0.01});
-  EXPECT_NEAR(t.from, inner.y(), 0.1);
-  EXPECT_NEAR(t.to, outer.y(), 0.1);
-  EXPECT_EQ(drawn.textsReading("(b-d)/4").size(), 1U);
-}
-
 TEST(SectionSketches, IBeamAndChannelMeasureTAQuarterOfBLessDFromTheTip) {
-  expectThicknessAtAQuarterOfBLessD(iBeamSketch());
-  expectThicknessAtAQuarterOfBLessD(channelSketch());
+  expectFlangeThicknessAtAQuarterOfBLessD(iBeamSketch());
+  expectFlangeThicknessAtAQuarterOfBLessD(channelSketch());
 }
 
 TEST(SectionSketches, KeepEveryLetterClearOfLinesAndSteel) {

@@ -111,5 +111,17 @@ TEST(SectionSketches, DrawEverySectionOnItsSheet) {
   }
 }
 
+TEST(SectionSketches, RolledSectionsMeasureTAQuarterOfBLessDFromTheTip) {
+  expectFlangeThicknessAtAQuarterOfBLessD(sectionSketch(sections::SectionSketch::IBeam));
+  expectFlangeThicknessAtAQuarterOfBLessD(sectionSketch(sections::SectionSketch::Channel));
+}
+
+TEST(SectionSketches, KeepEveryLetterClearOfEveryLine) {
+  // The last, a section of the user's own, writes its note on a patch that hides the axes.
+  for (int n = 1; n <= 6; ++n) {
+    expectLettersClearOfLines(sectionSketch(static_cast<sections::SectionSketch>(n)));
+  }
+}
+
 }  // namespace
 }  // namespace kit::singlebeam

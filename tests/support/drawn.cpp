@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace kit {
 namespace {
@@ -193,6 +194,71 @@ double AreaMoments::about(double angle) const {
   const double c = std::cos(phi);
   const double s = std::sin(phi);
   return Ixx * c * c + Iyy * s * s - 2 * Ixy * s * c;
+}
+
+std::pair<QPointF, QPointF> runIn(const QPainterPath& area, QPointF from, QPointF step) {
+  QPointF at = from;
+  for (int i = 0; i < 40000 && !area.contains(at); ++i) at += step;
+  const QPointF begins = at;
+  for (int i = 0; i < 40000 && area.contains(at + step); ++i) at += step;
+  return {begins, at};
+}
+
+Upright uprightDimension(const Drawn& drawn, std::string_view letter) {
+  const QRectF label = drawn.only(letter).ink;
+  std::optional<double> lineX;
+  Upright found{0, 0, 0};
+  double nearestGap = 8;  // at most, from the letter to its line
+  for (const DrawnStroke& stroke : drawn.strokes) {
+    const QLineF line(stroke.centre.elementAt(0), stroke.centre.currentPosition());
+    if (stroke.style != Qt::SolidLine || std::abs(line.dx()) > 0.01 || line.length() < 6) continue;
+    const double top = std::min(line.y1(), line.y2());
+    const double bottom = std::max(line.y1(), line.y2());
+    const double across = std::max({label.left() - line.x1(), line.x1() - label.right(), 0.0});
+    const double along = std::max({top - label.bottom(), label.top() - bottom, 0.0});
+    if (across + along >= nearestGap) continue;
+    nearestGap = across + along;
+    // The dimension line runs 3 px past each point it ends at.
+    found.from = top + 3;
+    found.to = bottom - 3;
+    lineX = line.x1();
+  }
+  EXPECT_TRUE(lineX) << "no dimension lettered " << letter;
+  if (!lineX) return found;
+  std::optional<double> nearest;
+  for (const DrawnStroke& stroke : drawn.strokes) {
+    const QLineF line(stroke.centre.elementAt(0), stroke.centre.currentPosition());
+    if (std::abs(line.dy()) > 0.01) continue;
+    if (std::abs(line.y1() - found.from) > 0.01 && std::abs(line.y1() - found.to) > 0.01) continue;
+    // An extension line reaches 3 px past the dimension line; its other end is 2 px short of the
+    // point it comes from.
+    const double far = std::abs(line.x1() - *lineX) < 3.5   ? line.x2()
+                       : std::abs(line.x2() - *lineX) < 3.5 ? line.x1()
+                                                            : *lineX;
+    if (far == *lineX) continue;
+    const double point = far + (far < *lineX ? -2 : 2);
+    if (!nearest || std::abs(point - *lineX) > std::abs(*nearest - *lineX)) nearest = point;
+  }
+  EXPECT_TRUE(nearest) << "no extension lines to " << letter;
+  found.station = nearest.value_or(*lineX);
+  return found;
+}
+
+void expectFlangeThicknessAtAQuarterOfBLessD(const Picture& picture) {
+  SCOPED_TRACE(picture.name);
+  const Drawn drawn = record(picture);
+  const QPainterPath steel = drawn.filled(ink::kSteel);
+  const QRectF box = steel.boundingRect();
+  const double b = box.width();
+  const auto [webFrom, webTo] = runIn(steel, {box.left() - 1, box.center().y()}, {0.01, 0});
+  const double d = webTo.x() - webFrom.x();
+  const Upright t = uprightDimension(drawn, "t");
+  const double fromTip = std::min(t.station - box.left(), box.right() - t.station);
+  EXPECT_NEAR(fromTip, (b - d) / 4, 0.1) << "b " << b << ", d " << d;
+  const auto [upper, lower] = runIn(steel, {t.station, t.from - 2}, {0, 0.01});
+  EXPECT_NEAR(t.from, upper.y(), 0.1);
+  EXPECT_NEAR(t.to, lower.y(), 0.1);
+  EXPECT_EQ(drawn.textsReading("(b-d)/4").size(), 1U);
 }
 
 double lineAngle(QPointF from, QPointF to) {

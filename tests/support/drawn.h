@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "pictures/picture.h"
@@ -73,5 +74,23 @@ struct AreaMoments {
 
 // The difference of two line directions in degrees, in [0, 90].
 [[nodiscard]] double lineAngleBetween(double a, double b);
+
+// The run of an area along a line from `from` in steps of `step`, beginning at its first point in
+// the area: where it begins and where it ends.
+[[nodiscard]] std::pair<QPointF, QPointF> runIn(const QPainterPath& area, QPointF from,
+                                                QPointF step);
+
+// What the upright dimension lettered so measures: the two levels its extension lines come from,
+// and `station`, where along them the points measured lie (extension lines begin 2 px short).
+struct Upright {
+  double station;
+  double from;  // the upper level
+  double to;
+};
+[[nodiscard]] Upright uprightDimension(const Drawn& drawn, std::string_view letter);
+
+// A rolled I or channel gives t (b − d)/4 in from the tip of a flange: the dimension t of its
+// sketch measures the flange drawn there, from face to face, and that distance is dimensioned.
+void expectFlangeThicknessAtAQuarterOfBLessD(const Picture& picture);
 
 }  // namespace kit
