@@ -1,13 +1,8 @@
 // The section sketch reads as a screen of sixteen colours would show it: a cyan section on black,
-// white dimensions, red axes and red junction points. With KIT_SNAPSHOTS set to a folder, it is
-// saved there at scale 1 and 2 to be looked at.
+// white dimensions, red axes and red junction points.
 #include "builtup_h/ui/sketch.h"
 
 #include <gtest/gtest.h>
-
-#include <QDir>
-#include <QImage>
-#include <QPainter>
 
 #include <string>
 #include <vector>
@@ -83,16 +78,7 @@ TEST(BuiltUpSketch, IsACyanSectionOnBlackWithWhiteDimensionsAndRedAxes) {
   EXPECT_LT(QLineF(drawn.only("2").ink.center(), two).length(),
             QLineF(drawn.only("2").ink.center(), one).length());
 
-  if (const QString folder = qEnvironmentVariable("KIT_SNAPSHOTS"); !folder.isEmpty()) {
-    QDir().mkpath(folder);
-    for (const int scale : {1, 2}) {
-      QImage image(sectionSketch().size * scale, QImage::Format_ARGB32);
-      QPainter painter(&image);
-      paintPicture(painter, image.rect(), sectionSketch());
-      painter.end();
-      EXPECT_TRUE(image.save(folder + QString("/builtup%1.png").arg(scale == 1 ? "" : "@2")));
-    }
-  }
+  saveSnapshots(sectionSketch(), "builtup");
 }
 
 }  // namespace

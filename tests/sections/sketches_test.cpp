@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QImage>
-#include <QPainter>
 #include <QPainterPathStroker>
 
 #include <algorithm>
@@ -15,43 +12,13 @@
 #include <cstdio>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "platform/text.h"
 #include "support/drawn.h"
 
 namespace kit::sections {
 namespace {
-
-void snapshot(const Picture& picture, const std::string& file) {
-  const QString folder = qEnvironmentVariable("KIT_SNAPSHOTS");
-  if (folder.isEmpty()) return;
-  QDir().mkpath(folder);
-  for (const int scale : {1, 2}) {
-    QImage image(picture.size * scale, QImage::Format_ARGB32);
-    QPainter painter(&image);
-    paintPicture(painter, image.rect(), picture);
-    painter.end();
-    EXPECT_TRUE(image.save(folder + '/' + qt(file) + (scale == 1 ? "" : "@2") + ".png"));
-  }
-}
-
-void expectLettersClearOfLines(const Picture& picture) {
-  SCOPED_TRACE(picture.name);
-  const Drawn drawn = record(picture);
-  for (const DrawnText& text : drawn.texts) {
-    for (const DrawnStroke& stroke : drawn.strokes) {
-      EXPECT_FALSE(stroke.ink.intersects(text.ink))
-          << "\"" << text.text << "\" at " << text.ink.x() << "," << text.ink.y()
-          << " and a line from " << stroke.centre.elementAt(0).x << ","
-          << stroke.centre.elementAt(0).y;
-    }
-    for (const DrawnFill& fill : drawn.fills) {
-      EXPECT_FALSE(fill.area.intersects(text.ink))
-          << "\"" << text.text << "\" at " << text.ink.x() << "," << text.ink.y() << " on steel";
-    }
-  }
-}
 
 // The centre line whose end carries the letter.
 QLineF letteredAxis(const Drawn& drawn, std::string_view letter) {
@@ -200,20 +167,25 @@ TEST(SectionSketches, IBeamAndChannelMeasureTAQuarterOfBLessDFromTheTip) {
 }
 
 TEST(SectionSketches, KeepEveryLetterClearOfLinesAndSteel) {
-  for (const auto& p :
-       {symmetricHSketch(), unsymmetricHSketch(), lippedCSketch(), zSketch(), iBeamSketch(),
-        channelSketch(), equalAngleSketch(), unequalAngleSketch(kUnequalAngles.front()),
-        circularTubeSketch(), circularBarSketch(), rectangularTubeSketch()})
-    expectLettersClearOfLines(p);
-}
-
-TEST(SectionSketches, Snapshots) {
-  snapshot(zSketch(), "z");
-  snapshot(iBeamSketch(), "ibeam");
-  snapshot(channelSketch(), "channel");
-  snapshot(unequalAngleSketch(kUnequalAngles.back()), "unequal");
-  snapshot(unequalAngleSketch(kUnequalAngles.at(40)), "unequal-100x80");
-  snapshot(equalAngleSketch(), "equal");
+  const std::vector<std::pair<Picture, std::string>> sketches{
+      {symmetricHSketch(), "symmetric-h"},
+      {unsymmetricHSketch(), "unsymmetric-h"},
+      {lippedCSketch(), "lipped-c"},
+      {zSketch(), "z"},
+      {iBeamSketch(), "i-beam"},
+      {channelSketch(), "channel"},
+      {equalAngleSketch(), "equal-angle"},
+      {unequalAngleSketch(kUnequalAngles.front()), "unequal-angle-25x16"},
+      {unequalAngleSketch(kUnequalAngles.at(40)), "unequal-angle-100x80"},
+      {unequalAngleSketch(kUnequalAngles.back()), "unequal-angle-200x125"},
+      {circularTubeSketch(), "circular-tube"},
+      {circularBarSketch(), "circular-bar"},
+      {rectangularTubeSketch(), "rectangular-tube"},
+  };
+  for (const auto& [sketch, file] : sketches) {
+    expectLettersClear(sketch);
+    saveSnapshots(sketch, file);
+  }
 }
 
 }  // namespace

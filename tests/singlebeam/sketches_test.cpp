@@ -82,24 +82,10 @@ TEST(CaseSketches, DrawEveryCaseOnItsSheet) {
   EXPECT_FALSE(caseSketch("1-1 ").draw);
 }
 
-// A letter that a tick or a line runs through reads as another letter ("l" as "ł").
-void expectLettersClearOfLines(const Picture& picture) {
-  SCOPED_TRACE(picture.name);
-  const Drawn drawn = record(picture);
-  for (const DrawnText& text : drawn.texts) {
-    for (const DrawnStroke& stroke : drawn.strokes) {
-      EXPECT_FALSE(stroke.ink.intersects(text.ink))
-          << "\"" << text.text << "\" at " << text.ink.x() << "," << text.ink.y()
-          << " and a line from " << stroke.centre.elementAt(0).x << ","
-          << stroke.centre.elementAt(0).y;
-    }
-  }
-}
-
 TEST(CaseSketches, KeepEveryLetterClearOfEveryLine) {
   for (const auto& [family, count] : {std::pair{1, 15}, {2, 14}, {3, 14}, {4, 12}}) {
     for (int n = 1; n <= count; ++n) {
-      expectLettersClearOfLines(caseSketch(std::to_string(family) + "-" + std::to_string(n)));
+      expectLettersClear(caseSketch(std::to_string(family) + "-" + std::to_string(n)));
     }
   }
 }
@@ -119,7 +105,7 @@ TEST(SectionSketches, RolledSectionsMeasureTAQuarterOfBLessDFromTheTip) {
 TEST(SectionSketches, KeepEveryLetterClearOfEveryLine) {
   // The last, a section of the user's own, writes its note on a patch that hides the axes.
   for (int n = 1; n <= 6; ++n) {
-    expectLettersClearOfLines(sectionSketch(static_cast<sections::SectionSketch>(n)));
+    expectLettersClear(sectionSketch(static_cast<sections::SectionSketch>(n)));
   }
 }
 

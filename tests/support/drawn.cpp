@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -11,6 +13,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <string>
 
 namespace kit {
 namespace {
@@ -194,6 +197,40 @@ double AreaMoments::about(double angle) const {
   const double c = std::cos(phi);
   const double s = std::sin(phi);
   return Ixx * c * c + Iyy * s * s - 2 * Ixy * s * c;
+}
+
+void expectLettersClear(const Picture& picture) {
+  SCOPED_TRACE(picture.name);
+  const Drawn drawn = record(picture);
+  for (const DrawnText& text : drawn.texts) {
+    const auto where = [&text] {
+      return "\"" + text.text + "\" at " + std::to_string(text.ink.x()) + ", " +
+             std::to_string(text.ink.y());
+    };
+    for (const DrawnStroke& stroke : drawn.strokes) {
+      EXPECT_FALSE(stroke.ink.intersects(text.ink))
+          << where() << " and a line from " << stroke.centre.elementAt(0).x << ", "
+          << stroke.centre.elementAt(0).y;
+    }
+    for (const DrawnFill& fill : drawn.fills) {
+      EXPECT_FALSE(fill.area.intersects(text.ink)) << where() << " on a filled area";
+    }
+  }
+}
+
+void saveSnapshots(const Picture& picture, std::string_view file) {
+  const QString folder = qEnvironmentVariable("KIT_SNAPSHOTS");
+  if (folder.isEmpty()) return;
+  QDir().mkpath(folder);
+  for (const int scale : {1, 2}) {
+    QImage image(picture.size * scale, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    paintPicture(painter, image.rect(), picture);
+    painter.end();
+    EXPECT_TRUE(image.save(folder + '/' +
+                           QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size())) +
+                           (scale == 1 ? "" : "@2") + ".png"));
+  }
 }
 
 std::pair<QPointF, QPointF> runIn(const QPainterPath& area, QPointF from, QPointF step) {

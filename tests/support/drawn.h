@@ -75,6 +75,13 @@ struct AreaMoments {
 // The difference of two line directions in degrees, in [0, 90].
 [[nodiscard]] double lineAngleBetween(double a, double b);
 
+// A letter that a line runs through, or that stands on a filled area, reads as another letter ("l"
+// as "ł") or not at all.
+void expectLettersClear(const Picture& picture);
+
+// With KIT_SNAPSHOTS set to a folder, saves the picture there at scale 1 and 2 to be looked at.
+void saveSnapshots(const Picture& picture, std::string_view file);
+
 // The run of an area along a line from `from` in steps of `step`, beginning at its first point in
 // the area: where it begins and where it ends.
 [[nodiscard]] std::pair<QPointF, QPointF> runIn(const QPainterPath& area, QPointF from,
