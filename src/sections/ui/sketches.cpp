@@ -240,7 +240,8 @@ void drawZ(Sketch& sketch) {
   // The principal axes of this very outline: the axis of the larger moment turns by θ from x1 away
   // from the flanges (clockwise here, where the upper flange points right).
   const double theta =
-      zSection({.h = 2 * kHalfHeight + kT, .b = kWidth + kT, .c = kLip, .t = kT}).theta *
+      zSection({.h = 2 * kHalfHeight + kT, .b = kWidth + kT / 2, .c = kLip + kT / 2, .t = kT})
+          .theta *
       std::numbers::pi / 180;
   const QPointF alongX(std::cos(theta), std::sin(theta));
   const QPointF alongY(-std::sin(theta), std::cos(theta));
@@ -261,12 +262,14 @@ void drawZ(Sketch& sketch) {
   // The centroid, lettered between x and y1, where no axis runs.
   sketch.circle(kCentroid, 2, ink::kOutline, stroke::kNone);
   sketch.text(kCentroid + QPointF(5, 12), "o", Side::Right);
-  sketch.levelDimension(top, topTip, top.y() - 14, "b");
-  sketch.uprightDimension(bottomTip, {bottomTip.x(), top.y()}, bottomLip.x() - 12, "h");
+  // h over the flanges' outer faces, b from the web's outer face to the bend of the lip.
+  const QPointF over(0, kT / 2);
+  sketch.levelDimension(top - over - QPointF(kT / 2, 0), topTip - over, top.y() - 14, "b");
+  sketch.uprightDimension(bottomTip + over, top - over, bottomLip.x() - 12, "h");
   sketch.leader((topTip + topLip) / 2, topTip + QPointF(lip / 2 + 18, -2), "c");
   sketch.leader(bottom + QPointF(-22, 1), bottom + QPointF(-22, 22), "t");
   // The corner points at which the moduli are taken.
-  sketch.text(top + QPointF(-5, -3), "1", Side::Left);
+  sketch.text(top + QPointF(-5, -8), "1", Side::Left);
   sketch.text(topTip + QPointF(2, -8), "2", Side::Right);
   sketch.text(topLip + QPointF(0, 3), "3", Side::Below);
 }
