@@ -101,15 +101,21 @@ void Sketch::text(QPointF at, std::string_view text, Side side, const QColor& co
   painter_.drawText(centre + QPointF(-width, height) / 2, letters);
 }
 
+void Sketch::setDimensionInk(const QColor& colour) {
+  dimensionLine_.colour = colour;
+  tick_.colour = colour;
+  dimensionText_ = colour;
+}
+
 void Sketch::dimension(QLineF line, QPointF from, QPointF to) {
   const QPointF along = unit(line.p2() - line.p1());
-  this->line(line.p1() - 3 * along, line.p2() + 3 * along, stroke::kThin);
+  this->line(line.p1() - 3 * along, line.p2() + 3 * along, dimensionLine_);
   for (const QLineF& extension : {QLineF(from, line.p1()), QLineF(to, line.p2())}) {
     const QPointF end = extension.p2();
     const QPointF outward = extension.isNull() ? normal(along) : unit(end - extension.p1());
     const double length = std::max(extension.length() - 2, 3.0);
-    this->line(end - length * outward, end + 3 * outward, stroke::kThin);
-    this->line(end + QPointF(-2.2, 2.2), end + QPointF(2.2, -2.2), stroke::kOutline);
+    this->line(end - length * outward, end + 3 * outward, dimensionLine_);
+    this->line(end + QPointF(-2.2, 2.2), end + QPointF(2.2, -2.2), tick_);
   }
 }
 
@@ -118,7 +124,7 @@ void Sketch::levelDimension(QPointF from, QPointF to, double y, std::string_view
   double x = (from.x() + to.x()) / 2;
   if (side == Side::Left) x = std::min(from.x(), to.x()) - 3;
   if (side == Side::Right) x = std::max(from.x(), to.x()) + 3;
-  text({x, y}, label, side);
+  text({x, y}, label, side, dimensionText_);
 }
 
 void Sketch::uprightDimension(QPointF from, QPointF to, double x, std::string_view label,
@@ -127,7 +133,7 @@ void Sketch::uprightDimension(QPointF from, QPointF to, double x, std::string_vi
   double y = (from.y() + to.y()) / 2;
   if (side == Side::Above) y = std::min(from.y(), to.y()) - 3;
   if (side == Side::Below) y = std::max(from.y(), to.y()) + 3;
-  text({x, y}, label, side);
+  text({x, y}, label, side, dimensionText_);
 }
 
 void Sketch::leader(QPointF from, QPointF to, std::string_view label) {

@@ -70,6 +70,9 @@ class Sketch {
                       Side side = Side::Above);
   void uprightDimension(QPointF from, QPointF to, double x, std::string_view label,
                         Side side = Side::Left);
+  // Dimensions, their ticks and their labels in one ink, as a dark sheet needs. At first the lines
+  // are thin grey and the ticks and labels take the outline's ink.
+  void setDimensionInk(const QColor& colour);
   // A thin line from a point of the object to its note.
   void leader(QPointF from, QPointF to, std::string_view label);
 
@@ -94,6 +97,9 @@ class Sketch {
   void ground(QPointF centre);
 
   QPainter& painter_;
+  Stroke dimensionLine_ = stroke::kThin;
+  Stroke tick_ = stroke::kOutline;
+  QColor dimensionText_ = ink::kOutline;
 };
 
 }  // namespace kit

@@ -1,5 +1,6 @@
 #include "sections/ui/window.h"
 
+#include <QImage>
 #include <QTabBar>
 #include <QTest>
 
@@ -119,6 +120,19 @@ TEST_F(SectionWindow, ShowsEveryFamilyTidily) {
   tab("TabStrip1", 6);
   click("Option4");
   expectTidy("section_circular_bar");
+}
+
+TEST_F(SectionWindow, RedrawsTheUnequalAngleForEachPickedRow) {
+  openAlone();
+  tab("TabStrip1", 5);
+  click("Option2");
+  const auto drawing = [this] { return control("Picture5").grab().toImage(); };
+  // Until a pick the sketch has the first row's axes; the 100*80 angles turn them by 32°, not 21°.
+  const QImage first = drawing();
+  pick("List4", 40);
+  EXPECT_NE(drawing(), first);
+  pick("List4", 0);
+  EXPECT_EQ(drawing(), first);
 }
 
 TEST_F(SectionWindow, LinksLightUpUnderTheMouseAndOpenTheirTables) {

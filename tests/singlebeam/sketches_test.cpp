@@ -12,6 +12,7 @@
 #include "platform/text.h"
 #include "singlebeam/ui/case_sketches.h"
 #include "singlebeam/ui/section_sketches.h"
+#include "support/drawn.h"
 
 namespace kit::singlebeam {
 namespace {
@@ -81,10 +82,30 @@ TEST(CaseSketches, DrawEveryCaseOnItsSheet) {
   EXPECT_FALSE(caseSketch("1-1 ").draw);
 }
 
+TEST(CaseSketches, KeepEveryLetterClearOfEveryLine) {
+  for (const auto& [family, count] : {std::pair{1, 15}, {2, 14}, {3, 14}, {4, 12}}) {
+    for (int n = 1; n <= count; ++n) {
+      expectLettersClear(caseSketch(std::to_string(family) + "-" + std::to_string(n)));
+    }
+  }
+}
+
 TEST(SectionSketches, DrawEverySectionOnItsSheet) {
   for (int n = 1; n <= 7; ++n) {
     const Picture picture = sectionSketch(static_cast<sections::SectionSketch>(n));
     expectDrawnOnItsSheet(picture, "section-" + std::to_string(n));
+  }
+}
+
+TEST(SectionSketches, RolledSectionsMeasureTAQuarterOfBLessDFromTheTip) {
+  expectFlangeThicknessAtAQuarterOfBLessD(sectionSketch(sections::SectionSketch::IBeam));
+  expectFlangeThicknessAtAQuarterOfBLessD(sectionSketch(sections::SectionSketch::Channel));
+}
+
+TEST(SectionSketches, KeepEveryLetterClearOfEveryLine) {
+  // The last, a section of the user's own, writes its note on a patch that hides the axes.
+  for (int n = 1; n <= 6; ++n) {
+    expectLettersClear(sectionSketch(static_cast<sections::SectionSketch>(n)));
   }
 }
 

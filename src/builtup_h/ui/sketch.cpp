@@ -5,8 +5,12 @@
 namespace kit::builtup_h {
 namespace {
 
-constexpr QColor kCyan{0x8E, 0xDF, 0xEA};
-constexpr Stroke kAxis{ink::kLoad, 0.8, Qt::DashDotLine};
+// Drawn as on a screen of sixteen colours: a cyan section on black, white dimensions, red axes.
+constexpr QColor kBlack{0x00, 0x00, 0x00};
+constexpr QColor kCyan{0x00, 0xFF, 0xFF};
+constexpr QColor kWhite{0xFF, 0xFF, 0xFF};
+constexpr QColor kRed{0xFF, 0x00, 0x00};
+constexpr Stroke kAxis{kRed, 0.8, Qt::DashDotLine};
 
 constexpr QRectF kTopFlange{53.5, 35.5, 56, 8};
 constexpr QRectF kBottomFlange{37.5, 121.5, 88, 9};
@@ -26,6 +30,7 @@ QPolygonF outline(const QRectF& top, const QRectF& bottom, double web) {
 }
 
 void drawDimensions(Sketch& sketch) {
+  sketch.setDimensionInk(kWhite);
   constexpr QRectF top = kTopFlange;
   constexpr QRectF bottom = kBottomFlange;
   sketch.levelDimension(top.topLeft(), top.topRight(), 15.5, "B1");
@@ -40,13 +45,13 @@ void drawDimensions(Sketch& sketch) {
 
 void drawAxesAndJunctions(Sketch& sketch) {
   sketch.line({36, kAxisY}, {124, kAxisY}, kAxis);
-  sketch.text({124, kAxisY}, "X", Side::Right, ink::kLoad);
+  sketch.text({124, kAxisY}, "X", Side::Right, kRed);
   sketch.line({kAxisX, 21}, {kAxisX, 137}, kAxis);
-  sketch.text({kAxisX + 1, 26}, "Y", Side::Right, ink::kLoad);
+  sketch.text({kAxisX + 1, 26}, "Y", Side::Right, kRed);
 
   const auto junction = [&sketch](double y, double labelOffset, std::string_view label) {
-    sketch.circle({kAxisX, y}, 2.4, ink::kLoad, stroke::kNone);
-    sketch.text({kAxisX + kWeb / 2 + 1, y + labelOffset}, label, Side::Right, ink::kLoad);
+    sketch.circle({kAxisX, y}, 2.4, kRed, stroke::kNone);
+    sketch.text({kAxisX + kWeb / 2 + 1, y + labelOffset}, label, Side::Right, kRed);
   };
   junction(kTopFlange.bottom(), 9, "1");
   junction(kBottomFlange.top(), -9, "2");
@@ -55,11 +60,14 @@ void drawAxesAndJunctions(Sketch& sketch) {
 }  // namespace
 
 Picture sectionSketch() {
-  return {"组合H型钢截面", {170, 157}, [](Sketch& sketch) {
-            sketch.polygon(outline(kTopFlange, kBottomFlange, kWeb), kCyan);
+  return {"组合H型钢截面",
+          {170, 157},
+          [](Sketch& sketch) {
+            sketch.polygon(outline(kTopFlange, kBottomFlange, kWeb), kCyan, stroke::kNone);
             drawDimensions(sketch);
             drawAxesAndJunctions(sketch);
-          }};
+          },
+          kBlack};
 }
 
 Picture programIcon() {

@@ -1,5 +1,7 @@
 #include "sections/calc/tables.h"
 
+#include <cmath>
+
 #include "numbers/number_text.h"
 
 namespace kit::sections {
@@ -43,6 +45,14 @@ std::array<std::string, 10> rowTexts(const EqualAngleRow& r) {
 
 std::array<std::string, 10> rowTexts(const UnequalAngleRow& r) {
   return plainTexts(r.R, r.zx, r.zy, r.Ix, r.Iy, r.ix, r.iy, r.iy0, r.A, r.g);
+}
+
+std::optional<double> leastAxisTan(const UnequalAngleRow& r) {
+  const double least = r.A * static_cast<double>(r.iy0) * static_cast<double>(r.iy0);
+  const double across = r.Ix - least;
+  const double along = static_cast<double>(r.Iy) - least;
+  if (!(across >= 0 && along > 0)) return std::nullopt;
+  return std::sqrt(across / along);
 }
 
 // Eight values that the printed tables had wrong by one digit are corrected here: the Wx of I36c,

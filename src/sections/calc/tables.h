@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -68,6 +69,12 @@ struct UnequalAngleRow {
   double ix, iy;     // cm
   float iy0;         // cm, the least
 };
+
+// tan α of the axis of the least moment, turned by α from x toward the long leg's tip below it,
+// from the row's own Ix, Iy and least radius iy0. With I0 = A·iy0² and the principal moments I0 and
+// I1, Ix − I0 = (I1 − I0)·sin²α and Iy − I0 = (I1 − I0)·cos²α. None where the row's values admit
+// no such axis.
+[[nodiscard]] std::optional<double> leastAxisTan(const UnequalAngleRow& row);
 
 extern const std::array<IBeamRow, 34> kIBeams;
 extern const std::array<ChannelRow, 30> kChannels;

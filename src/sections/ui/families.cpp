@@ -280,7 +280,8 @@ void Section_Main::layOutChannel() {
 void Section_Main::layOutAngles() {
   Frame& f = angleFrame_;
   angleSketch_.setDrawing(equalAngleSketch());
-  unequalSketch_.setDrawing(unequalAngleSketch());
+  // Until a row is picked, the angle of the first row, whose legs the sketch is drawn to.
+  unequalSketch_.setDrawing(unequalAngleSketch(kUnequalAngles.front()));
   place(f, angleSketch_, {240, 300, 3960, 2625});
   place(f, unequalSketch_, {240, 300, 3960, 2625});
 

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
+
+#include "sections/calc/cold_formed.h"
 
 namespace kit::sections {
 namespace {
@@ -94,6 +97,22 @@ void innerFaces(QPainterPath& outline, const TaperedFlanges& f, double web, doub
   outline.lineTo(tip, to - down * f.tip);
 }
 
+// The thickness t of a lower flange where the tables give it, `fromTip` in from its tip, with its
+// dimension at `x` beyond the tip; the distance itself is dimensioned under the flange.
+void flangeThickness(Sketch& sketch, const TaperedFlanges& f, double web, double tip, double outer,
+                     double fromTip, double x) {
+  const double toward = tip > web ? -1 : 1;  // from the tip toward the web
+  const double at = tip + toward * fromTip;
+  const double root = web - toward * f.radius;  // where the inner face meets the root
+  const double inner = outer - (f.tip + (f.root - f.tip) * (at - tip) / (root - tip));
+  sketch.uprightDimension({at, inner}, {at, outer}, x, "t", Side::Right);
+  sketch.setTextSize(10);
+  // Its brackets reach higher than a capital: the label stands a little lower than most.
+  sketch.levelDimension({at, outer}, {tip, outer}, outer + 10, "");
+  sketch.text({(at + tip) / 2, outer + 12}, "(b-d)/4", Side::Below);
+  sketch.setTextSize(12);
+}
+
 // A rolled I: the flanges taper toward their tips and meet the web in a root radius.
 void drawIBeam(Sketch& sketch) {
   constexpr double kCentre = 114;
@@ -118,10 +137,9 @@ void drawIBeam(Sketch& sketch) {
   axes(sketch, {kCentre, kTop + kHeight / 2}, 66, 98, 100);
   sketch.levelDimension({kCentre - kHalf, kTop}, {kCentre + kHalf, kTop}, kTop - 16, "b");
   sketch.uprightDimension({kCentre - kHalf, kTop}, {kCentre - kHalf, bottom}, 24, "h");
-  // t is measured at a quarter of the outstand from the tip.
-  const double quarter = kCentre + kHalf - (kHalf - kWeb) / 2;
-  sketch.uprightDimension({quarter, bottom - 11.5}, {quarter, bottom}, 196, "t", Side::Right);
-  sketch.line({quarter, bottom - 11.5}, {196, bottom - 11.5}, stroke::kThin);
+  // b − d is twice the outstand of each flange.
+  flangeThickness(sketch, flanges, kCentre + kWeb, kCentre + kHalf, bottom, (kHalf - kWeb) / 2,
+                  196);
   sketch.leader({kCentre + kWeb, kTop + 70}, {kCentre + 40, kTop + 58}, "d");
   sketch.leader({kCentre + kWeb + 2, kTop + kRoot + 2}, {kCentre + 40, kTop + 34}, "R");
 }
@@ -140,8 +158,8 @@ void drawChannel(Sketch& sketch) {
   QPainterPath outline;
   outline.moveTo(kBack, kTop);
   outline.lineTo(kBack + kWidth, kTop);
-  innerFaces(outline, {.tip = kTip, .root = kRoot, .radius = kR}, kBack + kWeb, kBack + kWidth,
-             kTop, bottom);
+  const TaperedFlanges flanges{.tip = kTip, .root = kRoot, .radius = kR};
+  innerFaces(outline, flanges, kBack + kWeb, kBack + kWidth, kTop, bottom);
   outline.lineTo(kBack + kWidth, bottom);
   outline.lineTo(kBack, bottom);
   outline.closeSubpath();
@@ -155,10 +173,8 @@ void drawChannel(Sketch& sketch) {
   sketch.levelDimension({kBack, bottom}, {centroid.x(), bottom + 14}, bottom + 20, "z0",
                         Side::Right);
   sketch.uprightDimension({kBack, kTop}, {kBack, bottom}, 18, "h");
-  const double quarter = kBack + kWidth - (kWidth - kWeb) / 4;
-  sketch.uprightDimension({quarter, kTop}, {quarter, kTop + 11}, kBack + kWidth + 22, "t",
-                          Side::Right);
-  sketch.line({quarter, kTop + 11}, {kBack + kWidth + 22, kTop + 11}, stroke::kThin);
+  flangeThickness(sketch, flanges, kBack + kWeb, kBack + kWidth, bottom, (kWidth - kWeb) / 4,
+                  kBack + kWidth + 22);
   sketch.leader({kBack + kWeb, kTop + 132}, {kBack + 50, kTop + 144}, "d");
   sketch.leader({kBack + kWeb + 2, kTop + kRoot + 2}, {kBack + 52, kTop + 42}, "R");
 }
@@ -204,10 +220,12 @@ void drawLippedC(Sketch& sketch) {
   sketch.leader({kBack + kWidth - 1, kTop + 20}, {kBack + kWidth + 18, kTop + 36}, "t");
 }
 
+// A Z of wall kT, drawn on its centre line: the flanges point to opposite sides and the lips turn
+// outward at 45°, away from the web, as the section's formulas have them.
 void drawZ(Sketch& sketch) {
-  constexpr QPointF kCentroid(109, 124);
+  constexpr QPointF kCentroid(112, 124);
   constexpr double kHalfHeight = 84;
-  constexpr double kWidth = 64;
+  constexpr double kWidth = 62;
   constexpr double kLip = 22;
   constexpr double kT = 5;
   const double lip = kLip * std::numbers::sqrt2 / 2;
@@ -215,37 +233,45 @@ void drawZ(Sketch& sketch) {
   const QPointF bottom(kCentroid.x(), kCentroid.y() + kHalfHeight);
   const QPointF topTip(top.x() + kWidth, top.y());
   const QPointF bottomTip(bottom.x() - kWidth, bottom.y());
-  wall(
-      sketch,
-      {topTip + QPointF(-lip, lip), topTip, top, bottom, bottomTip, bottomTip + QPointF(lip, -lip)},
-      kT);
-  // The principal axes turn by θ from x1 and y1.
-  constexpr double kTheta = 22 * std::numbers::pi / 180;
-  const QPointF alongX(std::cos(kTheta), -std::sin(kTheta));
-  const QPointF alongY(std::sin(kTheta), std::cos(kTheta));
-  axis(sketch, kCentroid - 68 * QPointF(1, 0), kCentroid + 86 * QPointF(1, 0), "x1");
+  const QPointF topLip = topTip + QPointF(lip, lip);
+  const QPointF bottomLip = bottomTip - QPointF(lip, lip);
+  wall(sketch, {topLip, topTip, top, bottom, bottomTip, bottomLip}, kT);
+
+  // The principal axes of this very outline: the axis of the larger moment turns by θ from x1 away
+  // from the flanges (clockwise here, where the upper flange points right).
+  const double theta =
+      zSection({.h = 2 * kHalfHeight + kT, .b = kWidth + kT / 2, .c = kLip + kT / 2, .t = kT})
+          .theta *
+      std::numbers::pi / 180;
+  const QPointF alongX(std::cos(theta), std::sin(theta));
+  const QPointF alongY(-std::sin(theta), std::cos(theta));
+  axis(sketch, kCentroid - 70 * QPointF(1, 0), kCentroid + 84 * QPointF(1, 0), "x1");
   // y1 is lettered at its lower end: the dimension b and corner 1 hold its upper end.
-  const QPointF y1Foot = kCentroid + 102 * QPointF(0, 1);
+  const QPointF y1Foot = kCentroid + 106 * QPointF(0, 1);
   sketch.line(kCentroid - 94 * QPointF(0, 1), y1Foot, stroke::kCentre);
   sketch.text(y1Foot + QPointF(0, -4), "y1", Side::Right);
-  axis(sketch, kCentroid - 88 * alongX, kCentroid + 88 * alongX, "x");
-  axis(sketch, kCentroid - 96 * alongY, kCentroid + 96 * alongY, "y");
+  axis(sketch, kCentroid - 90 * alongX, kCentroid + 88 * alongX, "x");
+  // y is lettered below the lower flange, clear of the steel.
+  axis(sketch, kCentroid - 90 * alongY, kCentroid + 104 * alongY, "y");
+  const QRectF round(kCentroid - QPointF(58, 58), kCentroid + QPointF(58, 58));
   QPainterPath arc;
-  arc.arcMoveTo(QRectF(kCentroid - QPointF(58, 58), kCentroid + QPointF(58, 58)), 0);
-  arc.arcTo(QRectF(kCentroid - QPointF(58, 58), kCentroid + QPointF(58, 58)), 0, 22);
+  arc.arcMoveTo(round, 0);
+  arc.arcTo(round, 0, -theta * 180 / std::numbers::pi);
   sketch.shape(arc, ink::kNone, stroke::kThin);
-  sketch.text(kCentroid + QPointF(62, -12), "θ", Side::Right);
-  // The centroid, lettered in the quarter that no axis crosses.
+  sketch.text(kCentroid + 64 * QPointF(std::cos(theta / 2), std::sin(theta / 2)), "θ", Side::Right);
+  // The centroid, lettered between x and y1, where no axis runs.
   sketch.circle(kCentroid, 2, ink::kOutline, stroke::kNone);
-  sketch.text(kCentroid + QPointF(-11, -7), "o", Side::Left);
-  sketch.levelDimension(top, topTip, top.y() - 14, "b");
-  sketch.uprightDimension(bottomTip, {bottomTip.x(), top.y()}, bottomTip.x() - 14, "h");
-  sketch.leader(topTip + QPointF(-lip / 2, lip / 2), topTip + QPointF(12, 22), "c");
-  sketch.leader(bottom + QPointF(-20, 1), bottom + QPointF(-20, 22), "t");
+  sketch.text(kCentroid + QPointF(5, 12), "o", Side::Right);
+  // h over the flanges' outer faces, b from the web's outer face to the bend of the lip.
+  const QPointF over(0, kT / 2);
+  sketch.levelDimension(top - over - QPointF(kT / 2, 0), topTip - over, top.y() - 14, "b");
+  sketch.uprightDimension(bottomTip + over, top - over, bottomLip.x() - 12, "h");
+  sketch.leader((topTip + topLip) / 2, topTip + QPointF(lip / 2 + 18, -2), "c");
+  sketch.leader(bottom + QPointF(-22, 1), bottom + QPointF(-22, 22), "t");
   // The corner points at which the moduli are taken.
-  sketch.text(top + QPointF(-5, -3), "1", Side::Left);
-  sketch.text(topTip + QPointF(4, -3), "2", Side::Right);
-  sketch.text(topTip + QPointF(-lip + 2, lip + 2), "3", Side::Below);
+  sketch.text(top + QPointF(-5, -8), "1", Side::Left);
+  sketch.text(topTip + QPointF(2, -8), "2", Side::Right);
+  sketch.text(topLip + QPointF(0, 3), "3", Side::Below);
 }
 
 // An angle with its heel at `heel`, legs along +x and -y. The root radius is lettered up the
@@ -279,7 +305,9 @@ void drawEqualAngle(Sketch& sketch) {
   sketch.uprightDimension({kHeel.x() - 4, centroid.y()}, kHeel, kHeel.x() - 14, "z0");
 }
 
-void drawUnequalAngle(Sketch& sketch) {
+// The principal axes stand at the row's own angle α: y0, the axis of the least moment, dips by α
+// from x toward the tip of the long leg, and x0 stands square to it.
+void drawUnequalAngle(Sketch& sketch, std::optional<double> tanAlpha) {
   constexpr QPointF kHeel(56, 140);
   constexpr double kLong = 150;
   constexpr double kShort = 96;
@@ -289,9 +317,16 @@ void drawUnequalAngle(Sketch& sketch) {
   const QPointF centroid = kHeel + QPointF(kZy, -kZx);
   axis(sketch, {kHeel.x() - 4, centroid.y()}, {kHeel.x() + kLong + 18, centroid.y()}, "x");
   axis(sketch, {centroid.x(), kHeel.y() + 14}, {centroid.x(), kHeel.y() - kShort - 14}, "y");
-  constexpr double kTilt = 22 * std::numbers::pi / 180;
-  const QPointF minor(std::sin(kTilt), std::cos(kTilt));
-  axis(sketch, centroid - 64 * minor, centroid + 40 * minor, "y0");
+  if (tanAlpha) {
+    const double alpha = std::atan(*tanAlpha);
+    const QPointF least(std::cos(alpha), std::sin(alpha));
+    const QPointF most(std::sin(alpha), -std::cos(alpha));
+    // y0 ends below the long leg, x0 level with the end of y; each is lettered at that end.
+    const double below = kHeel.y() + 10 - centroid.y();
+    axis(sketch, centroid - 60 * least, centroid + below / least.y() * least, "y0");
+    const double above = centroid.y() - (kHeel.y() - kShort - 14);
+    axis(sketch, centroid - 34 * most, centroid - above / most.y() * most, "x0");
+  }
   sketch.uprightDimension({kHeel.x() - 4, centroid.y()}, kHeel, kHeel.x() - 14, "zx");
   sketch.levelDimension(kHeel, {centroid.x(), kHeel.y()}, kHeel.y() + 18, "zy", Side::Below);
 }
@@ -339,7 +374,11 @@ Picture zSketch() { return {"Z型钢截面", {218, 247}, drawZ}; }
 Picture iBeamSketch() { return {"工字钢截面", {218, 241}, drawIBeam}; }
 Picture channelSketch() { return {"槽钢截面", {207, 257}, drawChannel}; }
 Picture equalAngleSketch() { return {"等边角钢截面", {241, 160}, drawEqualAngle}; }
-Picture unequalAngleSketch() { return {"不等边角钢截面", {264, 175}, drawUnequalAngle}; }
+Picture unequalAngleSketch(const UnequalAngleRow& row) {
+  return {"不等边角钢截面", {264, 175}, [tanAlpha = leastAxisTan(row)](Sketch& sketch) {
+            drawUnequalAngle(sketch, tanAlpha);
+          }};
+}
 Picture circularTubeSketch() {
   return {"圆管截面", {208, 227}, [](Sketch& sketch) { drawCircle(sketch, true); }};
 }

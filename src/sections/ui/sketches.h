@@ -2,6 +2,7 @@
 #pragma once
 
 #include "pictures/picture.h"
+#include "sections/calc/tables.h"
 
 namespace kit::sections {
 
@@ -12,7 +13,8 @@ namespace kit::sections {
 [[nodiscard]] Picture iBeamSketch();
 [[nodiscard]] Picture channelSketch();
 [[nodiscard]] Picture equalAngleSketch();
-[[nodiscard]] Picture unequalAngleSketch();
+// Its principal axes at the row's own angle.
+[[nodiscard]] Picture unequalAngleSketch(const UnequalAngleRow& row);
 [[nodiscard]] Picture circularTubeSketch();
 [[nodiscard]] Picture circularBarSketch();
 [[nodiscard]] Picture rectangularTubeSketch();

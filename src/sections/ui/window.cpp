@@ -400,6 +400,7 @@ void Section_Main::showAngleRow(bool equal) {
     if (const auto row = equalAngleList_.row()) show(kEqual, rowTexts(kEqualAngles.at(*row)));
   } else if (const auto row = unequalAngleList_.row()) {
     show(kUnequal, rowTexts(kUnequalAngles.at(*row)));
+    unequalSketch_.setDrawing(unequalAngleSketch(kUnequalAngles.at(*row)));
   }
 }
 

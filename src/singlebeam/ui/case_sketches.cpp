@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "platform/text.h"
 #include "singlebeam/calc/catalogue.h"
 #include "singlebeam/calc/loading.h"
 
@@ -322,14 +324,52 @@ void drawMoments(Sketch& sketch, const Loading& loading) {
   }
 }
 
+// Where the label of a dimension stands: over its middle, unless a tick of the row above comes
+// down there; then over the middle of the stretch between those ticks nearest its own middle.
+double labelPlace(const Dim& dim, const Row* above, double width) {
+  constexpr double kClear = 2.5;  // beyond the letters, to the nearest tick
+  const double from = px(dim.x0);
+  const double to = px(dim.x1);
+  const double middle = (from + to) / 2;
+  if (above == nullptr) return middle;
+  std::vector<double> ticks{from, to};
+  for (const Dim& d : *above) {
+    for (const double x : {px(d.x0), px(d.x1)}) {
+      if (x > from && x < to) ticks.push_back(x);
+    }
+  }
+  const auto inTheWay = [&](double at) {
+    return std::ranges::any_of(ticks, [&](double x) {
+      return x > from && x < to && std::abs(x - at) < width / 2 + kClear;
+    });
+  };
+  if (!inTheWay(middle)) return middle;
+  std::ranges::sort(ticks);
+  double best = middle;
+  double nearest = std::numeric_limits<double>::infinity();
+  for (std::size_t i = 0; i + 1 < ticks.size(); ++i) {
+    const double centre = (ticks[i] + ticks[i + 1]) / 2;
+    if (ticks[i + 1] - ticks[i] < width + 2 * kClear) continue;
+    if (std::abs(centre - middle) < nearest) {
+      nearest = std::abs(centre - middle);
+      best = centre;
+    }
+  }
+  return best;
+}
+
 void drawDimensions(Sketch& sketch, const Drawing& drawing) {
   sketch.setTextSize(10);
   std::vector<Row> rows = drawing.rows;
   rows.push_back({{0, kSpan, drawing.overall}});
+  const QFontMetricsF metrics(sketch.painter().font());
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const double y = kRows.at(r);
+    const Row* above = r > 0 ? &rows[r - 1] : nullptr;
     for (const Dim& d : rows[r]) {
-      sketch.levelDimension({px(d.x0), y - 5}, {px(d.x1), y - 5}, y, d.label);
+      sketch.levelDimension({px(d.x0), y - 5}, {px(d.x1), y - 5}, y, "");
+      const double width = metrics.horizontalAdvance(qt(d.label));
+      sketch.text({labelPlace(d, above, width), y}, d.label, Side::Above);
     }
   }
   sketch.setTextSize(11);

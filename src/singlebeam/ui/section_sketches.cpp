@@ -133,8 +133,9 @@ void drawIBeam(Sketch& sketch) {
   sketch.uprightDimension({measured, kTop}, {measured, kTop + kT}, c - kHalfB - 10, "t",
                           Side::Left);
   sketch.setTextSize(10);
-  sketch.levelDimension({c - kHalfB, kBottom + 4}, {measured, kBottom + 4}, kBottom + 12, "(b-d)/4",
-                        Side::Below);
+  // Its brackets reach higher than a capital: the label stands a little lower than most.
+  sketch.levelDimension({c - kHalfB, kBottom + 4}, {measured, kBottom + 4}, kBottom + 12, "");
+  sketch.text({(c - kHalfB + measured) / 2, kBottom + 14}, "(b-d)/4", Side::Below);
   sketch.setTextSize(11);
   const double webLevel = kTop + 0.7 * (kBottom - kTop);
   sketch.levelDimension({c - kHalfD, webLevel}, {c + kHalfD, webLevel}, webLevel, "d", Side::Right);
@@ -168,13 +169,22 @@ void drawChannel(Sketch& sketch) {
   outline.closeSubpath();
   sketch.shape(outline, ink::kSteel);
   constexpr double kCentroid = kBack + 19;  // z0 from the back of the web
-  drawAxes(sketch, {kCentroid, (kTop + kBottom) / 2}, kCentroid - kBack + 7, kTop - 5, kBottom + 20,
+  // y reaches past the dimension z0, so that its letter clears that line.
+  drawAxes(sketch, {kCentroid, (kTop + kBottom) / 2}, kCentroid - kBack + 7, kTop - 5, kBottom + 23,
            Side::Right);
 
   sketch.setTextSize(11);
   sketch.levelDimension({kBack, kTop}, {toe, kTop}, kTop - 12, "b");
   sketch.uprightDimension({toe, kTop}, {toe, kBottom}, toe + 26, "h", Side::Right);
-  sketch.uprightDimension({toe, kTop}, {toe, kTop + tip}, toe + 10, "t", Side::Right);
+  // t at (b - d)/4 from the tip, on the lower flange.
+  const double measured = toe - (kB - kD) / 4;
+  const double thick = tip + (root - tip) / 4;
+  sketch.uprightDimension({measured, kBottom - thick}, {measured, kBottom}, toe + 10, "t",
+                          Side::Above);
+  sketch.setTextSize(10);
+  sketch.levelDimension({measured, kBottom + 4}, {toe, kBottom + 4}, kBottom + 10, "");
+  sketch.text({(measured + toe) / 2, kBottom + 12}, "(b-d)/4", Side::Below);
+  sketch.setTextSize(11);
   sketch.levelDimension({kBack, kBottom}, {kCentroid, kBottom}, kBottom + 20, "z0", Side::Left);
   const double webLevel = kTop + 0.3 * (kBottom - kTop);
   sketch.levelDimension({kBack, webLevel}, {inner, webLevel}, webLevel, "d", Side::Left);
