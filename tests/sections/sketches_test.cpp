@@ -161,9 +161,9 @@ TEST(SectionSketches, UnequalAngleDrawsNoPrincipalAxesThatItsRowCannotPlace) {
   EXPECT_EQ(drawn.textsReading("x").size(), 1U);
 }
 
-TEST(SectionSketches, IBeamAndChannelMeasureTAQuarterOfBLessDFromTheTip) {
-  expectFlangeThicknessAtAQuarterOfBLessD(iBeamSketch());
-  expectFlangeThicknessAtAQuarterOfBLessD(channelSketch());
+TEST(SectionSketches, IBeamAndChannelMeasureTHalfwayOutAlongTheFlange) {
+  expectFlangeThicknessHalfwayOut(iBeamSketch(), kIBeamFlange);
+  expectFlangeThicknessHalfwayOut(channelSketch(), kChannelFlange);
 }
 
 TEST(SectionSketches, KeepEveryLetterClearOfLinesAndSteel) {

@@ -97,9 +97,9 @@ TEST(SectionSketches, DrawEverySectionOnItsSheet) {
   }
 }
 
-TEST(SectionSketches, RolledSectionsMeasureTAQuarterOfBLessDFromTheTip) {
-  expectFlangeThicknessAtAQuarterOfBLessD(sectionSketch(sections::SectionSketch::IBeam));
-  expectFlangeThicknessAtAQuarterOfBLessD(sectionSketch(sections::SectionSketch::Channel));
+TEST(SectionSketches, RolledSectionsMeasureTHalfwayOutAlongTheFlange) {
+  expectFlangeThicknessHalfwayOut(sectionSketch(sections::SectionSketch::IBeam), kIBeamFlange);
+  expectFlangeThicknessHalfwayOut(sectionSketch(sections::SectionSketch::Channel), kChannelFlange);
 }
 
 TEST(SectionSketches, KeepEveryLetterClearOfEveryLine) {

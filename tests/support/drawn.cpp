@@ -281,7 +281,7 @@ Upright uprightDimension(const Drawn& drawn, std::string_view letter) {
   return found;
 }
 
-void expectFlangeThicknessAtAQuarterOfBLessD(const Picture& picture) {
+void expectFlangeThicknessHalfwayOut(const Picture& picture, FlangeOutstands flange) {
   SCOPED_TRACE(picture.name);
   const Drawn drawn = record(picture);
   const QPainterPath steel = drawn.filled(ink::kSteel);
@@ -291,11 +291,11 @@ void expectFlangeThicknessAtAQuarterOfBLessD(const Picture& picture) {
   const double d = webTo.x() - webFrom.x();
   const Upright t = uprightDimension(drawn, "t");
   const double fromTip = std::min(t.station - box.left(), box.right() - t.station);
-  EXPECT_NEAR(fromTip, (b - d) / 4, 0.1) << "b " << b << ", d " << d;
+  EXPECT_NEAR(fromTip, (b - d) / flange.perFlange / 2, 0.1) << "b " << b << ", d " << d;
   const auto [upper, lower] = runIn(steel, {t.station, t.from - 2}, {0, 0.01});
   EXPECT_NEAR(t.from, upper.y(), 0.1);
   EXPECT_NEAR(t.to, lower.y(), 0.1);
-  EXPECT_EQ(drawn.textsReading("(b-d)/4").size(), 1U);
+  EXPECT_EQ(drawn.textsReading(flange.distance).size(), 1U);
 }
 
 double lineAngle(QPointF from, QPointF to) {

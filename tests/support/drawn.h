@@ -96,8 +96,17 @@ struct Upright {
 };
 [[nodiscard]] Upright uprightDimension(const Drawn& drawn, std::string_view letter);
 
-// A rolled I or channel gives t (b − d)/4 in from the tip of a flange: the dimension t of its
-// sketch measures the flange drawn there, from face to face, and that distance is dimensioned.
-void expectFlangeThicknessAtAQuarterOfBLessD(const Picture& picture);
+// A rolled section gives t halfway out along a flange, where its sloping face has the mean
+// thickness: (b − d)/4 in from the tip of an I, whose flange stands out (b − d)/2 on each side of
+// the web, and (b − d)/2 from the tip of a channel, whose flange stands out b − d. The dimension t
+// of its sketch measures the flange drawn there, from face to face, and that distance is
+// dimensioned under the label `distance`.
+struct FlangeOutstands {
+  double perFlange;  // how many outstands share b − d
+  const char* distance;
+};
+inline constexpr FlangeOutstands kIBeamFlange{2, "(b-d)/4"};
+inline constexpr FlangeOutstands kChannelFlange{1, "(b-d)/2"};
+void expectFlangeThicknessHalfwayOut(const Picture& picture, FlangeOutstands flange);
 
 }  // namespace kit

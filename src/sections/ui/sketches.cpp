@@ -97,10 +97,11 @@ void innerFaces(QPainterPath& outline, const TaperedFlanges& f, double web, doub
   outline.lineTo(tip, to - down * f.tip);
 }
 
-// The thickness t of a lower flange where the tables give it, `fromTip` in from its tip, with its
-// dimension at `x` beyond the tip; the distance itself is dimensioned under the flange.
+// The thickness t of a lower flange where the tables give it, halfway out along the flange, where
+// its sloping face has the mean thickness; its dimension stands at `x` beyond the tip, and the
+// distance from the tip, `fromTip`, is dimensioned under the flange as `distance`.
 void flangeThickness(Sketch& sketch, const TaperedFlanges& f, double web, double tip, double outer,
-                     double fromTip, double x) {
+                     double fromTip, const char* distance, double x) {
   const double toward = tip > web ? -1 : 1;  // from the tip toward the web
   const double at = tip + toward * fromTip;
   const double root = web - toward * f.radius;  // where the inner face meets the root
@@ -109,7 +110,7 @@ void flangeThickness(Sketch& sketch, const TaperedFlanges& f, double web, double
   sketch.setTextSize(10);
   // Its brackets reach higher than a capital: the label stands a little lower than most.
   sketch.levelDimension({at, outer}, {tip, outer}, outer + 10, "");
-  sketch.text({(at + tip) / 2, outer + 12}, "(b-d)/4", Side::Below);
+  sketch.text({(at + tip) / 2, outer + 12}, distance, Side::Below);
   sketch.setTextSize(12);
 }
 
@@ -139,7 +140,7 @@ void drawIBeam(Sketch& sketch) {
   sketch.uprightDimension({kCentre - kHalf, kTop}, {kCentre - kHalf, bottom}, 24, "h");
   // b − d is twice the outstand of each flange.
   flangeThickness(sketch, flanges, kCentre + kWeb, kCentre + kHalf, bottom, (kHalf - kWeb) / 2,
-                  196);
+                  "(b-d)/4", 196);
   sketch.leader({kCentre + kWeb, kTop + 70}, {kCentre + 40, kTop + 58}, "d");
   sketch.leader({kCentre + kWeb + 2, kTop + kRoot + 2}, {kCentre + 40, kTop + 34}, "R");
 }
@@ -173,8 +174,9 @@ void drawChannel(Sketch& sketch) {
   sketch.levelDimension({kBack, bottom}, {centroid.x(), bottom + 14}, bottom + 20, "z0",
                         Side::Right);
   sketch.uprightDimension({kBack, kTop}, {kBack, bottom}, 18, "h");
-  flangeThickness(sketch, flanges, kBack + kWeb, kBack + kWidth, bottom, (kWidth - kWeb) / 4,
-                  kBack + kWidth + 22);
+  // The flange stands out b − d from the web.
+  flangeThickness(sketch, flanges, kBack + kWeb, kBack + kWidth, bottom, (kWidth - kWeb) / 2,
+                  "(b-d)/2", kBack + kWidth + 22);
   sketch.leader({kBack + kWeb, kTop + 132}, {kBack + 50, kTop + 144}, "d");
   sketch.leader({kBack + kWeb + 2, kTop + kRoot + 2}, {kBack + 52, kTop + 42}, "R");
 }

@@ -176,14 +176,14 @@ void drawChannel(Sketch& sketch) {
   sketch.setTextSize(11);
   sketch.levelDimension({kBack, kTop}, {toe, kTop}, kTop - 12, "b");
   sketch.uprightDimension({toe, kTop}, {toe, kBottom}, toe + 26, "h", Side::Right);
-  // t at (b - d)/4 from the tip, on the lower flange.
-  const double measured = toe - (kB - kD) / 4;
-  const double thick = tip + (root - tip) / 4;
+  // t halfway out along the lower flange, (b - d)/2 from its tip, where it has the mean thickness.
+  const double measured = toe - (kB - kD) / 2;
+  const double thick = kT;
   sketch.uprightDimension({measured, kBottom - thick}, {measured, kBottom}, toe + 10, "t",
                           Side::Above);
   sketch.setTextSize(10);
   sketch.levelDimension({measured, kBottom + 4}, {toe, kBottom + 4}, kBottom + 10, "");
-  sketch.text({(measured + toe) / 2, kBottom + 12}, "(b-d)/4", Side::Below);
+  sketch.text({(measured + toe) / 2, kBottom + 12}, "(b-d)/2", Side::Below);
   sketch.setTextSize(11);
   sketch.levelDimension({kBack, kBottom}, {kCentroid, kBottom}, kBottom + 20, "z0", Side::Left);
   const double webLevel = kTop + 0.3 * (kBottom - kTop);
