@@ -79,6 +79,32 @@ TEST_F(Platform, SelectAllSurvivesOnlyTheClickThatBringsTheFocus) {
   EXPECT_FALSE(form.name.hasSelectedText());
 }
 
+// A number longer than its box: the caret goes to the start, so that the leading digits are the
+// ones in view, the whole text stays selected and a typed key replaces it.
+TEST_F(Platform, SelectAllOnFocusKeepsTheLeadingDigitsInView) {
+  constexpr std::string_view kLong = "12345678901234567890.25";  // 23 digits, wider than 100 px
+  const std::array<std::pair<const char*, std::function<void()>>, 3> ways{{
+      {"click", [this] { click("Span"); }},
+      {"tab", [this] { press(Qt::Key_Tab); }},
+      {"backtab", [this] { press(Qt::Key_Backtab); }},
+  }};
+  for (const auto& [way, giveFocus] : ways) {
+    Form& form = open<Form>();
+    form.span.setValue(kLong);
+    focus(std::string_view(way) == "backtab" ? "Size" : "Name");
+    form.span.setCursorPosition(static_cast<int>(kLong.size()));  // as if it were left at the end
+    giveFocus();
+    ASSERT_EQ(focused(), "Span") << way;
+    EXPECT_EQ(form.span.cursorPosition(), 0) << way;
+    EXPECT_EQ(form.span.selectedText().toStdString(), kLong) << way;
+    const QRect caret = form.span.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    EXPECT_LT(caret.left(), form.span.width() / 4) << way;
+    QTest::keyClick(&form.span, Qt::Key_7);
+    EXPECT_EQ(form.span.value(), "7") << way;
+    form.close();
+  }
+}
+
 TEST_F(Platform, ABoxThatHasTheFocusAtOpeningIsSelected) {
   theWindow<Form>().span.setFocus();
   EXPECT_EQ(open<Form>().span.selectedText(), "6.5");
