@@ -222,6 +222,50 @@ TEST_F(Platform, BlanksLineUpWithChineseAndIndentWrappedLines) {
   EXPECT_EQ(note.lines(66), (QStringList{"1 端板连接", "    设计，", "    应按。"}));
 }
 
+// Rows that hold dark ink: the height of the letters drawn.
+int inkRows(QWidget& widget) {
+  const QImage image = widget.grab().toImage();
+  int rows = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) < 96) {
+        ++rows;
+        break;
+      }
+    }
+  }
+  return rows;
+}
+
+// A value of 11 characters fits a value label as placed. A longer text is drawn in the label's own
+// font, with an ellipsis, and the tooltip shows it whole; so does a caption's.
+TEST_F(Platform, ALabelShowsItsWholeTextOrElseItsTooltipDoes) {
+  Form& form = open<Form>();
+  auto& value = add<ValueLabel>(form, {0, 2400, 0, 255}, "Value");
+  auto& caption = add<Label>(form, {0, 2700, 900, 255}, "Caption");
+  caption.setToolTip("单个质量");
+  value.show();
+  caption.show();
+
+  value.setValue("-1.2345E+16");
+  EXPECT_FALSE(value.isCut());
+  EXPECT_EQ(tipOf(value), "");
+  const int letters = inkRows(value);
+  ASSERT_GT(letters, 6);
+
+  constexpr std::string_view kLong = "3.92951234567831E+15";
+  value.setValue(kLong);
+  EXPECT_TRUE(value.isCut());
+  EXPECT_EQ(tipOf(value), kLong);
+  EXPECT_EQ(inkRows(value), letters) << "set smaller";
+
+  caption.setValue("单个质量为：0.2175千克");
+  EXPECT_TRUE(caption.isCut());
+  EXPECT_EQ(tipOf(caption), "单个质量为：0.2175千克\n单个质量");
+  caption.setValue("0.2175");
+  EXPECT_EQ(tipOf(caption), "单个质量");
+}
+
 TEST_F(Platform, PrintsTheWindowAsOnePageWithItsImage) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFileName(qt(path("window.pdf")));

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <utility>
 
@@ -18,6 +19,13 @@
 
 namespace kit {
 namespace {
+
+// Qt lets a hidden tip fade out for a while, during which it still counts as shown.
+void hideTipAtOnce() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->inherits("QTipLabel")) widget->hide();
+  }
+}
 
 Icon iconOf(const QMessageBox& box) {
   switch (box.icon()) {
@@ -118,6 +126,16 @@ std::string WindowTest::pictureIn(std::string_view name) const {
 std::string WindowTest::focused() const {
   const QWidget* widget = window().focusWidget();
   return widget != nullptr ? widget->objectName().toStdString() : "";
+}
+
+std::string WindowTest::tipOf(QWidget& widget) {
+  hideTipAtOnce();
+  const QPoint at = widget.rect().center();
+  QHelpEvent rest(QEvent::ToolTip, at, widget.mapToGlobal(at));
+  QApplication::sendEvent(&widget, &rest);
+  const std::string tip = QToolTip::isVisible() ? QToolTip::text().toStdString() : "";
+  hideTipAtOnce();
+  return tip;
 }
 
 void WindowTest::type(std::string_view name, std::string_view text) {

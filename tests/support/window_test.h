@@ -61,6 +61,8 @@ class WindowTest : public testing::Test, private QObject {
   [[nodiscard]] QColor textColour(std::string_view name) const;
   [[nodiscard]] std::string pictureIn(std::string_view name) const;
   [[nodiscard]] std::string focused() const;
+  // What shows when the mouse rests on the widget: empty for no tooltip.
+  [[nodiscard]] static std::string tipOf(QWidget& widget);
 
   void type(std::string_view name, std::string_view text);     // over a box's or a list's text
   void choose(std::string_view name, std::string_view entry);  // from a drop-down list
