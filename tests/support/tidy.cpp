@@ -92,6 +92,13 @@ void expectTidyChildren(const QWidget& parent) {
 void WindowTest::expectTidy(std::string_view snapshot) const {
   QApplication::processEvents();
   expectTidyChildren(window());
+  // A label may be too short only for a text beyond any realistic value.
+  for (Label* label : window().findChildren<Label*>()) {
+    if (label->isVisible() && label->isCut()) {
+      EXPECT_EQ(tipOf(*label).substr(0, label->value().size()), label->value())
+          << describe(*label) << " is cut short without a tooltip";
+    }
+  }
   if (const QString folder = qEnvironmentVariable("KIT_SNAPSHOTS"); !folder.isEmpty()) {
     QDir().mkpath(folder);
     EXPECT_TRUE(window().grab().save(folder + '/' + qt(snapshot) + ".png"));

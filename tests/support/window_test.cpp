@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -136,6 +138,17 @@ std::string WindowTest::tipOf(QWidget& widget) {
   const std::string tip = QToolTip::isVisible() ? QToolTip::text().toStdString() : "";
   hideTipAtOnce();
   return tip;
+}
+
+int WindowTest::textRoom(const QLineEdit& box) {
+  constexpr int kQtsMargin = 2;  // on either side, within the box's contents
+  QStyleOptionFrame frame;
+  frame.initFrom(&box);
+  frame.rect = box.rect();
+  frame.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+  frame.state |= QStyle::State_Sunken;
+  const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &box);
+  return contents.marginsRemoved(box.textMargins()).width() - 2 * kQtsMargin;
 }
 
 void WindowTest::type(std::string_view name, std::string_view text) {

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -63,6 +64,8 @@ class WindowTest : public testing::Test, private QObject {
   [[nodiscard]] std::string focused() const;
   // What shows when the mouse rests on the widget: empty for no tooltip.
   [[nodiscard]] static std::string tipOf(QWidget& widget);
+  // The width in which a box shows its text, in pixels, as Qt lays it out.
+  [[nodiscard]] static int textRoom(const QLineEdit& box);
 
   void type(std::string_view name, std::string_view text);     // over a box's or a list's text
   void choose(std::string_view name, std::string_view entry);  // from a drop-down list
