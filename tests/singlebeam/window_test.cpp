@@ -227,6 +227,17 @@ TEST_F(SingleBeamWindow, LoadAndTotalBoxesShowTheLongestTotalWhole) {
   }
 }
 
+// Heavy point loads on a long span: the forces and stresses run long, and show whole.
+TEST_F(SingleBeamWindow, HeavyLoadsShowEveryResultWhole) {
+  type("Text2", "18");
+  type("Text6", "12345.67");
+  type("Text7", "9876.54");
+  click("Command1");
+  EXPECT_FALSE(messages().empty());  // the verdict
+  expectValuesWhole(8);
+  expectTidy("singlebeam_heavy");
+}
+
 TEST_F(SingleBeamWindow, RecordRestoresInputsAndTheTotalsAsSaved) {
   type("Text1", "2-7");
   type("Text3", "2");

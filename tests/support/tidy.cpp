@@ -8,6 +8,8 @@
 #include <QStatusBar>
 #include <QStyle>
 
+#include <algorithm>
+
 #include "platform/labels.h"
 #include "support/window_test.h"
 
@@ -103,6 +105,16 @@ void WindowTest::expectTidy(std::string_view snapshot) const {
     QDir().mkpath(folder);
     EXPECT_TRUE(window().grab().save(folder + '/' + qt(snapshot) + ".png"));
   }
+}
+
+void WindowTest::expectValuesWhole(std::size_t longest) const {
+  std::size_t longestShown = 0;
+  for (const ValueLabel* value : window().findChildren<ValueLabel*>()) {
+    if (!value->isVisible()) continue;
+    EXPECT_FALSE(value->isCut()) << describe(*value) << " is cut short";
+    longestShown = std::max(longestShown, static_cast<std::size_t>(value->text().size()));
+  }
+  EXPECT_GE(longestShown, longest) << "no value is as long as that";
 }
 
 }  // namespace kit

@@ -91,6 +91,9 @@ class WindowTest : public testing::Test, private QObject {
   // Nothing on show is clipped, overlaps or sticks out. With KIT_SNAPSHOTS set to a folder, a
   // picture of the window is also saved there as `snapshot`.png.
   void expectTidy(std::string_view snapshot) const;
+  // Every result on show is whole, not cut short, and the longest has at least `longest`
+  // characters.
+  void expectValuesWhole(std::size_t longest) const;
 
   // Puts each hostile text into each input that the user can edit now, leaves it and clicks the
   // buttons: no nan or inf may come on show.
