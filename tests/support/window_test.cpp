@@ -135,7 +135,7 @@ std::string WindowTest::tipOf(QWidget& widget) {
   const QPoint at = widget.rect().center();
   QHelpEvent rest(QEvent::ToolTip, at, widget.mapToGlobal(at));
   QApplication::sendEvent(&widget, &rest);
-  const std::string tip = QToolTip::isVisible() ? QToolTip::text().toStdString() : "";
+  std::string tip = QToolTip::isVisible() ? QToolTip::text().toStdString() : "";
   hideTipAtOnce();
   return tip;
 }
