@@ -144,7 +144,9 @@ void TextBox::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   if (std::exchange(holdsFocus_, true) && !movesWithinWindow(*event)) return;
   if (selectsAll_) {
-    selectAll();
+    // Selected from the end back to the start, the caret stands at the start: of a long number
+    // the leading digits stay in view.
+    setSelection(static_cast<int>(text().size()), -static_cast<int>(text().size()));
     focusedByClick_ = event->reason() == Qt::MouseFocusReason;
   } else {
     deselect();

@@ -1,7 +1,9 @@
 #include "platform/labels.h"
 
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QToolTip>
 #include <QtMath>
 
 #include <algorithm>
@@ -12,7 +14,6 @@ namespace kit {
 namespace {
 
 constexpr int kValuePadding = 3;
-constexpr int kSmallestLegible = 9;  // pixels
 
 int widthOf(const QString& text, const QFont& font) {
   return qCeil(QFontMetricsF(font).horizontalAdvance(text));
@@ -50,6 +51,13 @@ qsizetype firstLineLength(const QString& text, const QFont& font, int width) {
   return fitting;
 }
 
+// The widest line of the text.
+int textWidth(const QString& text, const QFont& font) {
+  int width = 0;
+  for (const QString& line : text.split('\n')) width = std::max(width, widthOf(line, font));
+  return width + greekShortfall(text, font);
+}
+
 }  // namespace
 
 Label::Label(std::string_view name, std::string_view text) {
@@ -66,22 +74,38 @@ void Label::setValue(std::string_view text) { setText(qtLines(text)); }
 
 // Qt's own hint has the font's line height, which for Noto is half as much again as its letters.
 QSize Label::minimumSizeHint() const {
-  const QStringList lines = text().split('\n');
-  int width = 0;
-  for (const QString& line : lines) width = std::max(width, widthOf(line, font()));
-  width += greekShortfall(text(), font());
-  const int furtherLines = static_cast<int>(lines.size()) - 1;
-  return {width, fontInfo().pixelSize() + 4 + furtherLines * fontMetrics().lineSpacing()};
+  const auto furtherLines = static_cast<int>(text().count('\n'));
+  return {textWidth(text(), font()),
+          fontInfo().pixelSize() + 4 + furtherLines * fontMetrics().lineSpacing()};
+}
+
+bool Label::isCut() const { return !wordWrap() && textWidth(text(), font()) > textRoom().width(); }
+
+bool Label::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip && isCut()) {
+    const QString tip = toolTip().isEmpty() ? text() : text() + '\n' + toolTip();
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
+    return true;
+  }
+  return QLabel::event(event);
 }
 
 void Label::paintEvent(QPaintEvent* event) {
-  if (greekShortfall(text(), font()) == 0) {
+  const bool cut = isCut() && !text().contains('\n');
+  if (!cut && greekShortfall(text(), font()) == 0) {
     QLabel::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  const int flags = static_cast<int>(alignment()) | Qt::TextSingleLine;
+  if (cut) {
+    const QRect room = textRoom();
+    painter.drawText(room, flags,
+                     QFontMetricsF(font()).elidedText(text(), elideMode(), room.width()));
     return;
   }
   const QRect line = QStyle::alignedRect(Qt::LeftToRight, alignment(), sizeHint(), contentsRect());
   const qsizetype lastRun = text().lastIndexOf("  ");
-  QPainter painter(this);
   painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, text().left(lastRun));
   painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, text().mid(lastRun));
 }
@@ -91,25 +115,20 @@ ValueLabel::ValueLabel(std::string_view name, std::string_view text) : Label(nam
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-QSize ValueLabel::sizeHint() const {
-  return {widthOf("-00000.00", font()) + 2 * kValuePadding, minimumSizeHint().height()};
+QSize ValueLabel::minimumSizeHint() const {
+  return {widthOf(QString(characters_, '0'), font()) + 2 * kValuePadding,
+          fontInfo().pixelSize() + 5};
 }
 
-QSize ValueLabel::minimumSizeHint() const {
-  return {widthOf("000", font()) + 2 * kValuePadding, fontInfo().pixelSize() + 5};
+QRect ValueLabel::textRoom() const {
+  return contentsRect().adjusted(kValuePadding, 0, -kValuePadding, 0);
 }
 
 void ValueLabel::paintEvent(QPaintEvent* /*event*/) {
-  const QRect room = rect().adjusted(kValuePadding, 0, -kValuePadding, 0);
-  QFont fitted = font();
-  for (int size = fontInfo().pixelSize() - 1;
-       size >= kSmallestLegible && widthOf(text(), fitted) > room.width(); --size) {
-    fitted.setPixelSize(size);
-  }
+  const QRect room = textRoom();
   QPainter painter(this);
-  painter.setFont(fitted);
   painter.drawText(room, static_cast<int>(alignment()) | Qt::TextSingleLine,
-                   QFontMetricsF(fitted).elidedText(text(), Qt::ElideMiddle, room.width()));
+                   QFontMetricsF(font()).elidedText(text(), elideMode(), room.width()));
 }
 
 Paragraph::Paragraph(std::string_view name, std::string_view text) : Label(name, text) {

@@ -22,21 +22,39 @@ class Label : public QLabel {
   [[nodiscard]] QSize sizeHint() const override { return minimumSizeHint(); }
   [[nodiscard]] QSize minimumSizeHint() const override;
 
+  // The text is wider than the label. It is then drawn in the label's own font with an ellipsis,
+  // never smaller, and the tooltip shows it whole.
+  [[nodiscard]] bool isCut() const;
+
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+
+  // Where the text stands, and which part of a text too long for it gives way.
+  [[nodiscard]] virtual QRect textRoom() const { return contentsRect(); }
+  [[nodiscard]] virtual Qt::TextElideMode elideMode() const { return Qt::ElideRight; }
 };
 
-// A result on light grey, of fixed width. A number is never silently cut short: one that is too
-// long is set smaller, and at last loses its middle to an ellipsis.
+// A result on light grey, of fixed width: room for a number of 11 characters, or as many as set.
+// A longer text loses its middle to an ellipsis, which keeps the sign, the leading digits and the
+// exponent on show; it is never set smaller.
 class ValueLabel : public Label {
  public:
   explicit ValueLabel(std::string_view name, std::string_view text = {});
 
-  [[nodiscard]] QSize sizeHint() const override;
+  // Set before placing the label, where a value of that tool can be longer.
+  void setRoomFor(int characters) { characters_ = characters; }
+
+  [[nodiscard]] QSize sizeHint() const override { return minimumSizeHint(); }
   [[nodiscard]] QSize minimumSizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  [[nodiscard]] QRect textRoom() const override;
+  [[nodiscard]] Qt::TextElideMode elideMode() const override { return Qt::ElideMiddle; }
+
+ private:
+  int characters_ = 11;
 };
 
 // Running text, broken after the last character that fits. Blanks count like any character, so a

@@ -22,6 +22,20 @@ class AnchorWindow : public WindowTest {
   }
 };
 
+// A heavy base plate under a large moment: every result shows whole in the window's font.
+TEST_F(AnchorWindow, ALargeBaseShowsEveryResultWhole) {
+  for (const auto& [box, value] : {std::pair{"Text2", "4567.5"},
+                                   {"Text1", "-12345.6"},
+                                   {"Text3", "2400"},
+                                   {"Text4", "1500"},
+                                   {"Text6", "2250"}}) {
+    type(box, value);
+  }
+  click("Command1");
+  expectValuesWhole(6);
+  expectTidy("anchor_large");
+}
+
 TEST_F(AnchorWindow, ShowsPassFailureAndRefusal) {
   press(Qt::Key_Return);
   EXPECT_EQ(results(), (Texts{"2.51", "-1.57", "430.63", "506.45", "206.45", "57.96", " OK! "}));

@@ -31,6 +31,25 @@ class BeamWindow : public WindowTest {
   }
 };
 
+// A deep girder over a long span: its section properties run to 7 digits before the point, and
+// every value shows whole in the window's font.
+TEST_F(BeamWindow, ADeepGirderShowsEveryValueWhole) {
+  for (const auto& [box, value] : {std::pair{"Text1", "24"},
+                                   {"Text2", "9"},
+                                   {"Text3", "12.5"},
+                                   {"Text4", "20"},
+                                   {"Text5", "2400"},
+                                   {"Text6", "800"},
+                                   {"Text7", "20"},
+                                   {"Text8", "50"}}) {
+    type(box, value);
+  }
+  click("Command1");
+  EXPECT_FALSE(messages().empty());  // the verdict
+  expectValuesWhole(10);
+  expectTidy("beam_girder");
+}
+
 TEST_F(BeamWindow, ShowsPassFailureAndRefusal) {
   press(Qt::Key_Return);
   EXPECT_EQ(results(),

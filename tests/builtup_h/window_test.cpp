@@ -1,6 +1,7 @@
 #include "builtup_h/ui/window.h"
 
 #include <QApplication>
+#include <QLineEdit>
 
 #include "support/window_test.h"
 
@@ -76,10 +77,21 @@ TEST_F(PelsinWindow, LengthAndWeightFollowEachOther) {
   expectTidy("pelsin");
 }
 
+// Every output keeps the dialog's 10-point font, 13 pixels, however long its number.
 TEST_F(PelsinWindow, HugeResultsShowInFullAndInfiniteOnesAsHyphens) {
+  const auto expectDialogFont = [this] {
+    for (const auto* box : window().findChildren<QLineEdit*>()) {
+      EXPECT_EQ(box->fontInfo().pixelSize(), 13) << box->objectName().toStdString();
+    }
+  };
   type("ID_L", "10");
   compute({"4000", "2000", "80", "120"});
   EXPECT_EQ(text("ID_IX"), "216148650.67");
+  expectDialogFont();
+  // 11 characters is what an output box is sized for; the tooltip shows a longer number whole.
+  EXPECT_EQ(tipOf(control("ID_IX")), "216148650.67");
+  EXPECT_EQ(text("ID_IY"), "16016042.67");
+  EXPECT_EQ(tipOf(control("ID_IY")), "");
   expectTidy("pelsin_huge");
 
   compute({"1e999"});

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "platform/labels.h"
 #include "support/window_test.h"
 
 namespace kit::fastener {
@@ -123,12 +124,25 @@ TEST_F(FastenerWindow, TypedTextsCountButChooseNothing) {
   EXPECT_EQ(messages(), Messages{});
 }
 
+// The result line keeps the window's 12-point font (16 pixels): the masses of a large order fit
+// it whole, and a line too long for the window shows whole in its tooltip.
 TEST_F(FastenerWindow, ShowsLongMassesWholeAndRefusesEndlessOnes) {
+  auto& line = control<Label>("Label2");
   pick("螺栓", kBolt, "M20");
+  type("Text1", "1250");
+  type("Text2", "99999");
+  click("Command1");
+  EXPECT_EQ(line.fontInfo().pixelSize(), 16);
+  EXPECT_FALSE(line.isCut()) << text("Label2");
+  expectTidy("fastener_longest");
+
   type("Text1", "1.23456789012345E150");
   type("Text2", "1.23456789012345");
   click("Command1");
-  expectTidy("fastener_longest");
+  EXPECT_EQ(line.fontInfo().pixelSize(), 16);
+  if (line.isCut()) {
+    EXPECT_EQ(tipOf(line), text("Label2"));
+  }
 
   type("Text2", "1E200");
   click("Command1");

@@ -43,6 +43,21 @@ TEST_F(FootingWindow, EnterChecksTheDefaults) {
   expectTidy("footing");
 }
 
+// A large footing under a heavy column: every result shows whole in the window's font.
+TEST_F(FootingWindow, ALargeFootingShowsEveryResultWhole) {
+  for (const auto& [box, value] : {std::pair{"Text8", "12.8"},
+                                   {"Text9", "11.6"},
+                                   {"Text10", "123456"},
+                                   {"Text13", "23456"},
+                                   {"Text11", "3456"}}) {
+    type(box, value);
+  }
+  click("Command1");
+  EXPECT_FALSE(messages().empty());  // the verdict
+  expectValuesWhole(8);
+  expectTidy("footing_heavy");
+}
+
 // The expected values are worked apart from this code.
 TEST_F(FootingWindow, EveryInputCountsAsShownWhetherChosenOrTyped) {
   choose("Combo3", "C30");

@@ -79,6 +79,32 @@ TEST_F(Platform, SelectAllSurvivesOnlyTheClickThatBringsTheFocus) {
   EXPECT_FALSE(form.name.hasSelectedText());
 }
 
+// A number longer than its box: the caret goes to the start, so that the leading digits are the
+// ones in view, the whole text stays selected and a typed key replaces it.
+TEST_F(Platform, SelectAllOnFocusKeepsTheLeadingDigitsInView) {
+  constexpr std::string_view kLong = "12345678901234567890.25";  // 23 digits, wider than 100 px
+  const std::array<std::pair<const char*, std::function<void()>>, 3> ways{{
+      {"click", [this] { click("Span"); }},
+      {"tab", [this] { press(Qt::Key_Tab); }},
+      {"backtab", [this] { press(Qt::Key_Backtab); }},
+  }};
+  for (const auto& [way, giveFocus] : ways) {
+    Form& form = open<Form>();
+    form.span.setValue(kLong);
+    focus(std::string_view(way) == "backtab" ? "Size" : "Name");
+    form.span.setCursorPosition(static_cast<int>(kLong.size()));  // as if it were left at the end
+    giveFocus();
+    ASSERT_EQ(focused(), "Span") << way;
+    EXPECT_EQ(form.span.cursorPosition(), 0) << way;
+    EXPECT_EQ(form.span.selectedText().toStdString(), kLong) << way;
+    const QRect caret = form.span.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    EXPECT_LT(caret.left(), form.span.width() / 4) << way;
+    QTest::keyClick(&form.span, Qt::Key_7);
+    EXPECT_EQ(form.span.value(), "7") << way;
+    form.close();
+  }
+}
+
 TEST_F(Platform, ABoxThatHasTheFocusAtOpeningIsSelected) {
   theWindow<Form>().span.setFocus();
   EXPECT_EQ(open<Form>().span.selectedText(), "6.5");
@@ -194,6 +220,50 @@ TEST_F(Platform, BlanksLineUpWithChineseAndIndentWrappedLines) {
   Paragraph note("", "1 端板连接设计，应按。");
   note.setWrapIndent(4);
   EXPECT_EQ(note.lines(66), (QStringList{"1 端板连接", "    设计，", "    应按。"}));
+}
+
+// Rows that hold dark ink: the height of the letters drawn.
+int inkRows(QWidget& widget) {
+  const QImage image = widget.grab().toImage();
+  int rows = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) < 96) {
+        ++rows;
+        break;
+      }
+    }
+  }
+  return rows;
+}
+
+// A value of 11 characters fits a value label as placed. A longer text is drawn in the label's own
+// font, with an ellipsis, and the tooltip shows it whole; so does a caption's.
+TEST_F(Platform, ALabelShowsItsWholeTextOrElseItsTooltipDoes) {
+  Form& form = open<Form>();
+  auto& value = add<ValueLabel>(form, {0, 2400, 0, 255}, "Value");
+  auto& caption = add<Label>(form, {0, 2700, 900, 255}, "Caption");
+  caption.setToolTip("单个质量");
+  value.show();
+  caption.show();
+
+  value.setValue("-1.2345E+16");
+  EXPECT_FALSE(value.isCut());
+  EXPECT_EQ(tipOf(value), "");
+  const int letters = inkRows(value);
+  ASSERT_GT(letters, 6);
+
+  constexpr std::string_view kLong = "3.92951234567831E+15";
+  value.setValue(kLong);
+  EXPECT_TRUE(value.isCut());
+  EXPECT_EQ(tipOf(value), kLong);
+  EXPECT_EQ(inkRows(value), letters) << "set smaller";
+
+  caption.setValue("单个质量为：0.2175千克");
+  EXPECT_TRUE(caption.isCut());
+  EXPECT_EQ(tipOf(caption), "单个质量为：0.2175千克\n单个质量");
+  caption.setValue("0.2175");
+  EXPECT_EQ(tipOf(caption), "单个质量");
 }
 
 TEST_F(Platform, PrintsTheWindowAsOnePageWithItsImage) {

@@ -204,8 +204,38 @@ TEST_F(SingleBeamWindow, ADeepUnsymmetricGirderFitsItsSectionBoxes) {
   expectTidy("singlebeam_unsymmetric");
   for (const std::string_view name : {"Text19", "Text20", "Text21", "Text22"}) {
     const auto& box = control<QLineEdit>(name);
-    EXPECT_LE(box.fontMetrics().horizontalAdvance(box.text()), box.width()) << name;
+    EXPECT_EQ(box.fontInfo().pixelSize(), window().fontInfo().pixelSize()) << name;
+    EXPECT_LE(box.fontMetrics().horizontalAdvance(box.text()), textRoom(box)) << name;
   }
+}
+
+// The design total of the moment example, 11471.79, shows whole in every load and total box, in the
+// window's own font; so do 11 characters.
+TEST_F(SingleBeamWindow, LoadAndTotalBoxesShowTheLongestTotalWhole) {
+  type("Text1", "4-12");  // a moment at the tip of a cantilever
+  type("Text12", "0");
+  type("Text13", "8194.14");
+  EXPECT_EQ(texts({"Text18", "Text14"}), (Texts{"8194.14", "11471.79"}));
+  expectTidy("singlebeam_long_totals");
+  const QFontMetrics metrics(window().font());
+  for (const std::string_view name : {"Text6", "Text7", "Text8", "Text9", "Text10", "Text11",
+                                      "Text12", "Text13", "Text14", "Text16", "Text17", "Text18"}) {
+    const auto& box = control<QLineEdit>(name);
+    EXPECT_EQ(box.font(), window().font()) << name;
+    EXPECT_LE(metrics.horizontalAdvance("11471.79"), textRoom(box)) << name;
+    EXPECT_LE(metrics.horizontalAdvance("-1234567.89"), textRoom(box)) << name;
+  }
+}
+
+// Heavy point loads on a long span: the forces and stresses run long, and show whole.
+TEST_F(SingleBeamWindow, HeavyLoadsShowEveryResultWhole) {
+  type("Text2", "18");
+  type("Text6", "12345.67");
+  type("Text7", "9876.54");
+  click("Command1");
+  EXPECT_FALSE(messages().empty());  // the verdict
+  expectValuesWhole(8);
+  expectTidy("singlebeam_heavy");
 }
 
 TEST_F(SingleBeamWindow, RecordRestoresInputsAndTheTotalsAsSaved) {

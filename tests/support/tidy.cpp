@@ -8,6 +8,8 @@
 #include <QStatusBar>
 #include <QStyle>
 
+#include <algorithm>
+
 #include "platform/labels.h"
 #include "support/window_test.h"
 
@@ -92,10 +94,27 @@ void expectTidyChildren(const QWidget& parent) {
 void WindowTest::expectTidy(std::string_view snapshot) const {
   QApplication::processEvents();
   expectTidyChildren(window());
+  // A label may be too short only for a text beyond any realistic value.
+  for (Label* label : window().findChildren<Label*>()) {
+    if (label->isVisible() && label->isCut()) {
+      EXPECT_EQ(tipOf(*label).substr(0, label->value().size()), label->value())
+          << describe(*label) << " is cut short without a tooltip";
+    }
+  }
   if (const QString folder = qEnvironmentVariable("KIT_SNAPSHOTS"); !folder.isEmpty()) {
     QDir().mkpath(folder);
     EXPECT_TRUE(window().grab().save(folder + '/' + qt(snapshot) + ".png"));
   }
+}
+
+void WindowTest::expectValuesWhole(std::size_t longest) const {
+  std::size_t longestShown = 0;
+  for (const ValueLabel* value : window().findChildren<ValueLabel*>()) {
+    if (!value->isVisible()) continue;
+    EXPECT_FALSE(value->isCut()) << describe(*value) << " is cut short";
+    longestShown = std::max(longestShown, static_cast<std::size_t>(value->text().size()));
+  }
+  EXPECT_GE(longestShown, longest) << "no value is as long as that";
 }
 
 }  // namespace kit

@@ -9,8 +9,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <utility>
 
@@ -18,6 +21,13 @@
 
 namespace kit {
 namespace {
+
+// Qt lets a hidden tip fade out for a while, during which it still counts as shown.
+void hideTipAtOnce() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->inherits("QTipLabel")) widget->hide();
+  }
+}
 
 Icon iconOf(const QMessageBox& box) {
   switch (box.icon()) {
@@ -118,6 +128,27 @@ std::string WindowTest::pictureIn(std::string_view name) const {
 std::string WindowTest::focused() const {
   const QWidget* widget = window().focusWidget();
   return widget != nullptr ? widget->objectName().toStdString() : "";
+}
+
+std::string WindowTest::tipOf(QWidget& widget) {
+  hideTipAtOnce();
+  const QPoint at = widget.rect().center();
+  QHelpEvent rest(QEvent::ToolTip, at, widget.mapToGlobal(at));
+  QApplication::sendEvent(&widget, &rest);
+  std::string tip = QToolTip::isVisible() ? QToolTip::text().toStdString() : "";
+  hideTipAtOnce();
+  return tip;
+}
+
+int WindowTest::textRoom(const QLineEdit& box) {
+  constexpr int kQtsMargin = 2;  // on either side, within the box's contents
+  QStyleOptionFrame frame;
+  frame.initFrom(&box);
+  frame.rect = box.rect();
+  frame.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+  frame.state |= QStyle::State_Sunken;
+  const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &box);
+  return contents.marginsRemoved(box.textMargins()).width() - 2 * kQtsMargin;
 }
 
 void WindowTest::type(std::string_view name, std::string_view text) {

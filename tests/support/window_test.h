@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -61,6 +62,10 @@ class WindowTest : public testing::Test, private QObject {
   [[nodiscard]] QColor textColour(std::string_view name) const;
   [[nodiscard]] std::string pictureIn(std::string_view name) const;
   [[nodiscard]] std::string focused() const;
+  // What shows when the mouse rests on the widget: empty for no tooltip.
+  [[nodiscard]] static std::string tipOf(QWidget& widget);
+  // The width in which a box shows its text, in pixels, as Qt lays it out.
+  [[nodiscard]] static int textRoom(const QLineEdit& box);
 
   void type(std::string_view name, std::string_view text);     // over a box's or a list's text
   void choose(std::string_view name, std::string_view entry);  // from a drop-down list
@@ -86,6 +91,9 @@ class WindowTest : public testing::Test, private QObject {
   // Nothing on show is clipped, overlaps or sticks out. With KIT_SNAPSHOTS set to a folder, a
   // picture of the window is also saved there as `snapshot`.png.
   void expectTidy(std::string_view snapshot) const;
+  // Every result on show is whole, not cut short, and the longest has at least `longest`
+  // characters.
+  void expectValuesWhole(std::size_t longest) const;
 
   // Puts each hostile text into each input that the user can edit now, leaves it and clicks the
   // buttons: no nan or inf may come on show.

@@ -92,7 +92,7 @@ void Anchor_Main::layOutResults() {
   const auto row = [this](int top, std::string_view caption, ValueLabel& value,
                           std::string_view unit) {
     add<Label>(resultFrame_, {240, top, 2535, 255}, "", caption);
-    place(resultFrame_, value, {3000, top, 855, 255});
+    place(resultFrame_, value, {2820, top, 1080, 255});
     add<Label>(resultFrame_, {3960, top, 0, 255}, "", unit);
   };
   row(360, "最大压应力           σmax：", maxPressure_, "N/mm2");

@@ -46,8 +46,8 @@ void SectionFrame::layOutSlenderness() {
   const auto row = [this](int top, std::string_view name, std::string_view caption,
                           ValueLabel& ratio, Label& verdict) {
     add<Label>(*this, {240, top, 0, 255}, name, caption);
-    place(*this, ratio, {1455, top, 825, 255});
-    place(*this, verdict, {2505, top, 1500, 255});
+    place(*this, ratio, {1455, top, 1080, 255});
+    place(*this, verdict, {2625, top, 1500, 255});
   };
   row(1485, "Label56", "构件宽厚比：", flangeRatio_, flangeVerdict_);
   row(1830, "Label61", "构件高厚比：", webRatio_, webAdvice_);
@@ -56,18 +56,23 @@ void SectionFrame::layOutSlenderness() {
 void SectionFrame::layOutProperties() {
   add<Label>(*this, {240, 2220, 0, 255}, "Label35", "截面特性：");
   add<Line>(*this, {1200, 2340, 3660, 0});
-  add<Label>(*this, {465, 2505, 0, 255}, "Label36",
-             "   I(cm4)     W(cm3)     S(cm3)  G(单位重kg/m)");
-  const auto column = [this](int left, ValueLabel& value, std::string_view tip) {
+  // The caption's letters are 105 twips wide; a column stands under each of its four titles.
+  constexpr int kLetter = 105;
+  constexpr int kCaption = 240;
+  add<Label>(*this, {kCaption, 2505, 0, 255}, "Label36",
+             "   I(cm4)     W(cm3)     S(cm3)  G(单位重kg/m)", songFont(10.5));
+  const auto column = [this](int middle, ValueLabel& value, std::string_view tip) {
+    constexpr int kWidth = 1080;  // 11 digits
     value.setAlignment(Qt::AlignCenter);
     value.setToolTip(qt(tip));
     setBackColour(value, colour::kGrey);
-    place(*this, value, {left, 2805, 930, 270});
+    place(*this, value, {kCaption + middle - kWidth / 2, 2805, kWidth, 270});
   };
-  column(540, inertia_, "截面惯性矩");
-  column(1530, modulus_, "截面抵抗矩");
-  column(2520, firstMoment_, "半截面面积矩");
-  column(3510, weight_, "单位长度重");
+  // In letters, the middles of "I(cm4)", "W(cm3)", "S(cm3)" and "G(单位重kg/m)".
+  column(6 * kLetter, inertia_, "截面惯性矩");
+  column(17 * kLetter, modulus_, "截面抵抗矩");
+  column(28 * kLetter, firstMoment_, "半截面面积矩");
+  column(79 * kLetter / 2, weight_, "单位长度重");
 }
 
 SectionTexts SectionFrame::texts() const {

@@ -1,5 +1,7 @@
 #include "builtup_h/ui/parts.h"
 
+#include <QtMath>
+
 #include "platform/labels.h"
 
 namespace kit::builtup_h {
@@ -14,18 +16,20 @@ void NumberBox::showNumber(std::string_view number) {
   fitText();
 }
 
+namespace {
+
+constexpr int kBorders = 9;  // pixels
+
+}  // namespace
+
+QSize NumberBox::minimumSizeHint() const {
+  const auto digits = qCeil(QFontMetricsF(font()).horizontalAdvance(QString(11, '0')));
+  return {digits + kBorders, TextBox::minimumSizeHint().height()};
+}
+
 void NumberBox::fitText() {
-  constexpr int kBorders = 9;          // pixels
-  constexpr int kSmallestLegible = 9;  // pixels
-  QFont fitted = dialogFont();
-  const auto fits = [&] {
-    return QFontMetricsF(fitted).horizontalAdvance(text()) <= width() - kBorders;
-  };
-  while (!fits() && fitted.pixelSize() > kSmallestLegible) {
-    fitted.setPixelSize(fitted.pixelSize() - 1);
-  }
-  setFont(fitted);
-  setToolTip(fits() ? QString() : text());
+  const bool fits = QFontMetricsF(font()).horizontalAdvance(text()) <= width() - kBorders;
+  setToolTip(fits ? QString() : text());
 }
 
 OutputBox::OutputBox(std::string_view name) : NumberBox(name) {

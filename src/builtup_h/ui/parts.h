@@ -18,14 +18,16 @@ namespace kit::builtup_h {
   return {across(left), down(top), across(left + width) - across(left), down(height)};
 }
 
-// A box that the program writes numbers into. One that is too long is set smaller, and at last
-// shown whole as the tooltip.
+// A box that the program writes numbers into, with room for 11 characters in the dialog's font.
+// A longer number scrolls in the box, and its tooltip shows it whole.
 class NumberBox : public TextBox {
  public:
   explicit NumberBox(std::string_view name);
 
   // Does not count as a change.
   void showNumber(std::string_view number);
+
+  [[nodiscard]] QSize minimumSizeHint() const override;
 
  private:
   void fitText();

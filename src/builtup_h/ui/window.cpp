@@ -64,24 +64,25 @@ void Pelsin::layOutPlates() {
 }
 
 void Pelsin::layOutProperties() {
+  // Each box has room for 11 characters, as the widest of them first had; their right edges stay.
   Group& group = propertiesGroup_;
-  group.putRow(kFirst, "形心轴Y0(mm)=", Y0_, 70, 100, 30);
-  group.putRow(kFirst, "截面积A(cm2)=", A_, 70, 112, 30);
-  group.putRow(kFirst, "每米重M(kg)=", M_, 70, 124, 30);
-  group.putRow(kFirst, "腹板面积Aw(cm2)=", Aw_, 70, 136, 30);
-  group.putRow(kFirst, "截面面积矩S(cm3)=", S_, 70, 148, 30);
+  group.putRow(kFirst, "形心轴Y0(mm)=", Y0_, 66, 100, 34);
+  group.putRow(kFirst, "截面积A(cm2)=", A_, 66, 112, 34);
+  group.putRow(kFirst, "每米重M(kg)=", M_, 66, 124, 34);
+  group.putRow(kFirst, "腹板面积Aw(cm2)=", Aw_, 66, 136, 34);
+  group.putRow(kFirst, "截面面积矩S(cm3)=", S_, 66, 148, 34);
 
   group.putRow(kSecond, "X惯性矩Ix(cm4)=", Ix_, 160, 100, 34);
-  group.putRow(kSecond, "X抵抗矩Wx(cm3)=", Wx_, 164, 112, 30);
-  group.putRow(kSecond, "X回转半径Rx(cm)=", Rx_, 164, 124, 30);
-  group.putRow(kSecond, "1面积矩S1(cm3)=", S1_, 164, 136, 30);
-  group.putRow(kSecond, "2面积矩S2(cm3)=", S2_, 164, 148, 30);
+  group.putRow(kSecond, "X抵抗矩Wx(cm3)=", Wx_, 160, 112, 34);
+  group.putRow(kSecond, "X回转半径Rx(cm)=", Rx_, 160, 124, 34);
+  group.putRow(kSecond, "1面积矩S1(cm3)=", S1_, 160, 136, 34);
+  group.putRow(kSecond, "2面积矩S2(cm3)=", S2_, 160, 148, 34);
 
   group.putRow(kThird, "Y惯性矩Iy(cm4)=", Iy_, 254, 100, 34);
-  group.putRow(kThird, "Y抵抗矩Wy(cm3)=", Wy_, 258, 112, 30);
-  group.putRow(kThird, "Y回转半径Ry(cm)=", Ry_, 258, 124, 30);
-  group.putRow(kThird, "1抵抗矩Wx1(cm3)=", Wx1_, 258, 136, 30);
-  group.putRow(kThird, "2抵抗矩Wx2(cm3)=", Wx2_, 258, 148, 30);
+  group.putRow(kThird, "Y抵抗矩Wy(cm3)=", Wy_, 254, 112, 34);
+  group.putRow(kThird, "Y回转半径Ry(cm)=", Ry_, 254, 124, 34);
+  group.putRow(kThird, "1抵抗矩Wx1(cm3)=", Wx1_, 254, 136, 34);
+  group.putRow(kThird, "2抵抗矩Wx2(cm3)=", Wx2_, 254, 148, 34);
 }
 
 void Pelsin::layOutMember() {

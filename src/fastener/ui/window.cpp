@@ -79,7 +79,8 @@ void Form1::layOut() {
   placeRed(*this, upperBox_, kBoxPoints, {3960, 2160, 2295, 405});
   placeRed(*this, boltCountPrompt_, kLabelPoints, {240, 2760, 3135, 375});
   placeRed(*this, boltCount_, kBoxPoints, {3960, 2760, 2295, 375});
-  placeRed(*this, result_, kLabelPoints, {240, 3240, 6735, 495});
+  // A right margin like the left one.
+  placeRed(*this, result_, kLabelPoints, {240, 3240, 6945 - 2 * 240, 495});
   upperPrompt_.setContentsMargins(0, 0, 0, 7);  // lifts its text towards the level of its box
 
   const QCursor arrow = buttonCursor();
@@ -167,16 +168,8 @@ bool Form1::demandChoices() {
   return true;
 }
 
-// Two masses of 15 digits are too long for the line; they are set smaller rather than cut short.
-void Form1::showResult(std::string_view line) {
-  const int room = result_.width() - result_.x();  // a right margin like the left one
-  QFont font = songFont(kLabelPoints);
-  result_.setValue(line);
-  result_.setFont(font);
-  while (result_.minimumSizeHint().width() > room) {
-    font.setPixelSize(font.pixelSize() - 1);
-    result_.setFont(font);
-  }
-}
+// A line too long for the window keeps its font: it ends in an ellipsis and its tooltip shows it
+// whole.
+void Form1::showResult(std::string_view line) { result_.setValue(line); }
 
 }  // namespace kit::fastener

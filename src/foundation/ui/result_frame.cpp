@@ -6,35 +6,48 @@
 
 namespace kit::foundation {
 
+namespace {
+
+// In twips. Each caption of the pressures takes two lines, the symbol going to the second one
+// together with its unit, so that both columns have room for values of 11 characters.
+constexpr int kValueWidth = 1080;
+constexpr int kPressures = 1800;
+constexpr int kRule = 2925;
+constexpr int kPad = 2985;
+constexpr int kPadValues = 5085;
+
+}  // namespace
+
 ResultFrame::ResultFrame() : Frame("Frame5", "计算结果") {
   layOutPressures();
-  add<Line>(*this, {3120, 120, 0, 2040}, "Line2");
+  add<Line>(*this, {kRule, 120, 0, 2160}, "Line2");
   layOutPad();
 }
 
 void ResultFrame::layOutPressures() {
-  add<Label>(*this, {120, 360, 0, 255}, "Label22", "基底平均压力值P(kPa)：");
-  // So narrow that the symbol goes to the second line together with its unit.
-  add<Paragraph>(*this, {120, 720, 1800}, "Label26", "基底边缘最大压力值Pmax(kPa)：");
-  add<Paragraph>(*this, {120, 1245, 1800}, "Label28", "基底边缘最小压力值Pmin(kPa)：");
-  add<Label>(*this, {120, 1800, 0, 255}, "Label12", "地基承载力设计值f(kPa)：");
-  place(*this, meanPressure_, {2280, 360, 735, 255});
-  place(*this, maxPressure_, {2280, 840, 735, 255});
-  place(*this, minPressure_, {2280, 1320, 735, 255});
-  place(*this, capacity_, {2280, 1800, 735, 255});
+  // A caption as wide as its first line: the symbol does not fit after it.
+  const auto row = [this](int top, std::string_view name, std::string_view caption, int width,
+                          ValueLabel& value) {
+    add<Paragraph>(*this, {120, top, width}, name, caption);
+    place(*this, value, {kPressures, top + 240, kValueWidth, 255});
+  };
+  row(240, "Label22", "基底平均压力值P(kPa)：", 1275, meanPressure_);
+  row(720, "Label26", "基底边缘最大压力值Pmax(kPa)：", 1650, maxPressure_);
+  row(1200, "Label28", "基底边缘最小压力值Pmin(kPa)：", 1650, minPressure_);
+  row(1680, "Label12", "地基承载力设计值f(kPa)：", 1470, capacity_);
 }
 
 void ResultFrame::layOutPad() {
   const auto row = [this](int top, std::string_view name, std::string_view caption,
                           ValueLabel& value) -> Label& {
-    place(*this, value, {5250, top, 810, 255});
-    return add<Label>(*this, {3180, top, 0, 255}, name, caption);
+    place(*this, value, {kPadValues, top, kValueWidth, 255});
+    return add<Label>(*this, {kPad, top, 0, 255}, name, caption);
   };
-  row(360, "Label30", "x方向偏心矩 ex(m)：", ex_).setToolTip("x方向偏心矩");
-  row(720, "Label32", "y方向偏心矩 ey(m)：", ey_).setToolTip("y方向偏心矩");
+  row(300, "Label30", "x方向偏心矩 ex(m)：", ex_).setToolTip("x方向偏心矩");
+  row(690, "Label32", "y方向偏心矩 ey(m)：", ey_).setToolTip("y方向偏心矩");
   row(1080, "Label21", "自动计算基础有效高度:", neededDepth_);
-  row(1440, "Label42", "长边方向配筋AsI(mm2)：", barsAlongLength_);
-  row(1800, "Label44", "短边方向配筋AsII(mm2)：", barsAlongWidth_);
+  row(1470, "Label42", "长边方向配筋AsI(mm2)：", barsAlongLength_);
+  row(1860, "Label44", "短边方向配筋AsII(mm2)：", barsAlongWidth_);
 }
 
 void ResultFrame::display(const Check& check) {

@@ -31,7 +31,7 @@ Foundation_Main::Foundation_Main()
   place(*this, ground_, {480, 4320, 3495, 2775});
   layOutGrades();
   add<PictureBox>(*this, {7080, 840, 3135, 4095}, "Picture1", footingSketch());
-  place(*this, results_, {4080, 4920, 6135, 2175});
+  place(*this, results_, {4080, 4920, 6255, 2280});
   layOutCommands();
 }
 

@@ -1,8 +1,5 @@
 #include "singlebeam/ui/window.h"
 
-#include <QFontInfo>
-#include <QFontMetrics>
-
 #include "checks/rules.h"
 #include "documents/commands.h"
 #include "numbers/number_text.h"
@@ -24,6 +21,13 @@ constexpr QColor kLocked = colour::kGrey;
 constexpr QColor kOpen = colour::kWhite;
 
 constexpr int kRow = 300;  // twips, of a box
+
+// The middle and right columns are wider than the window's first design, so that a load or total
+// of 11 characters and a result of 11 show whole in the window's own font.
+constexpr int kMiddle = 3960;  // twips, the left edge of the middle column and its width
+constexpr int kRight = 8040;   // twips, the left edge of the right column
+constexpr int kRightWidth = 3960;
+constexpr int kWidth = kRight + kRightWidth + 240;
 
 struct SectionFamily {
   std::string_view entry;  // of the list of section types
@@ -56,21 +60,6 @@ constexpr std::array<TaggedSketch, 7> kTaggedSketches{{
 
 void setBoxColour(TextBox& box, bool open) { setBackColour(box, open ? kOpen : kLocked); }
 
-// A section value wider than its box, such as the Ix of a deep girder, is set smaller rather than
-// cut off.
-void fitValue(TextBox& box) {
-  constexpr int kMargins = 6;          // pixels, of a box without a frame
-  constexpr int kSmallestLegible = 9;  // pixels
-  QFont font = box.parentWidget()->font();
-  int size = QFontInfo(font).pixelSize();
-  font.setPixelSize(size);
-  const int room = box.width() - kMargins;
-  while (size > kSmallestLegible && QFontMetrics(font).horizontalAdvance(box.text()) > room) {
-    font.setPixelSize(--size);
-  }
-  box.setFont(font);
-}
-
 }  // namespace
 
 LoadTexts LoadFrame::texts() const {
@@ -94,7 +83,7 @@ sections::SectionPick& SingleBeam_main::sectionPick() {
 
 SingleBeam_main::SingleBeam_main()
     : ToolWindow(
-          {"SingleBeam_main", "单跨梁设计与计算", 11505, 9705, Border::Sizable, Start::Centred},
+          {"SingleBeam_main", "单跨梁设计与计算", kWidth, 9705, Border::Sizable, Start::Centred},
           toolPanels("03-12-22", "单跨梁设计与计算", {2000, 1440, 1440, 1600, 2300, 2000}),
           "Label37") {
   setWindowIcon(toIcon(icons::singleBeam()));
@@ -118,9 +107,9 @@ SingleBeam_main::SingleBeam_main()
 }
 
 void SingleBeam_main::layOutHead() {
-  add<Heading>(*this, {4200, 150, 0, 375}, "Label1", "单跨梁设计与计算");
-  auto& about =
-      add<Label>(*this, {9900, 180, 1365, 285}, "Label65", "关于本程序...", italic(songFont(10.5)));
+  add<Heading>(*this, {4200 + (kWidth - 11505) / 2, 150, 0, 375}, "Label1", "单跨梁设计与计算");
+  auto& about = add<Label>(*this, {kWidth - 240 - 1365, 180, 1365, 285}, "Label65", "关于本程序...",
+                           italic(songFont(10.5)));
   setLink(about, showSingleBeamAbout);
 
   add<Label>(*this, {240, 690, 0, kRow}, "Label2", "工程名称：");
@@ -130,7 +119,7 @@ void SingleBeam_main::layOutHead() {
   add<Button>(*this, {6600, 630, 1260, 360}, "Command6", "打开工程").onClick([this] {
     openRecord();
   });
-  add<Line>(*this, {240, 1110, 11025, 0});
+  add<Line>(*this, {240, 1110, kWidth - 480, 0});
 }
 
 void SingleBeam_main::layOutCase() {
@@ -158,7 +147,7 @@ void SingleBeam_main::layOutCase() {
 }
 
 void SingleBeam_main::layOutDimensions() {
-  place(*this, inputFrame_, {3960, 1200, 3600, 4215});
+  place(*this, inputFrame_, {kMiddle, 1200, kMiddle, 4215});
   const auto row = [this](int top, std::string_view labelName, std::string_view caption,
                           TextBox& box, std::string_view unitName) {
     auto& label = add<Label>(inputFrame_, {240, top, 0, kRow}, labelName, caption);
@@ -183,23 +172,25 @@ void SingleBeam_main::layOutDimensions() {
 
 void SingleBeam_main::layOutLoadFrame(LoadFrame& loads, std::string_view unit,
                                       std::string_view deadName, std::string_view liveName) {
-  place(inputFrame_, loads.frame, {120, 2070, 3360, 2025});
+  place(inputFrame_, loads.frame, {120, 2070, kMiddle - 240, 2025});
   Frame& frame = loads.frame;
+  constexpr int kBox = 1440;
+  constexpr int kBoxWidth = 1080;  // 11 characters
   const auto valueRow = [&frame](int top, std::string_view name, std::string_view caption,
                                  TextBox& box, ComboBox& factor) {
     add<Label>(frame, {120, top, 0, kRow}, name, caption);
-    place(frame, box, {1680, top, 660, kRow});
-    add<Label>(frame, {2385, top, 0, kRow}, "", "*");
-    place(frame, factor, {2505, top, 765, kRow});
+    place(frame, box, {kBox, top, kBoxWidth, kRow});
+    add<Label>(frame, {kBox + kBoxWidth + 45, top, 0, kRow}, "", "*");
+    place(frame, factor, {kBox + kBoxWidth + 165, top, 765, kRow});
     factor.setToolTip("荷载分项系数");
   };
   valueRow(300, deadName, "恒载（" + std::string(unit) + "）：", loads.dead, loads.deadFactor);
   valueRow(690, liveName, "活载（" + std::string(unit) + "）：", loads.live, loads.liveFactor);
   add<Label>(frame, {120, 1230, 0, kRow}, "", "合计（" + std::string(unit) + "）：");
-  place(frame, loads.characteristic, {1680, 1230, 660, kRow});
-  add<Label>(frame, {2385, 1230, 0, kRow}, "", "— 标准值");
-  place(frame, loads.design, {1680, 1620, 660, kRow});
-  add<Label>(frame, {2385, 1620, 0, kRow}, "", "— 设计值");
+  place(frame, loads.characteristic, {kBox, 1230, kBoxWidth, kRow});
+  add<Label>(frame, {kBox + kBoxWidth + 45, 1230, 0, kRow}, "", "— 标准值");
+  place(frame, loads.design, {kBox, 1620, kBoxWidth, kRow});
+  add<Label>(frame, {kBox + kBoxWidth + 45, 1620, 0, kRow}, "", "— 设计值");
 
   loads.deadFactor.setEntries({"0.9", "1.0", "1.2", "1.35"});
   loads.liveFactor.setEntries({"1.3", "1.4"});
@@ -217,7 +208,7 @@ void SingleBeam_main::layOutLoads() {
 }
 
 void SingleBeam_main::layOutSection() {
-  place(*this, sectionFrame_, {3960, 5520, 3600, 3480});
+  place(*this, sectionFrame_, {kMiddle, 5520, kMiddle, 3480});
   add<Label>(sectionFrame_, {120, 330, 0, kRow}, "Label24", "截面类型：");
   place(sectionFrame_, sectionType_, {1080, 300, 2400, kRow});
   sectionType_.setEntries(kSectionTypes, &SectionFamily::entry);
@@ -225,28 +216,34 @@ void SingleBeam_main::layOutSection() {
   sectionType_.onChoose([this] { chooseSection(); });
 
   place(sectionFrame_, sectionSketch_, {120, 720, 1500, 1650});
-  auto& tagCaption = add<Label>(sectionFrame_, {1680, 2100, 0, 255}, "Label26", "图片类型：");
+  constexpr int kBeside = 1920;  // the captions beside the sketch
+  auto& tagCaption = add<Label>(sectionFrame_, {kBeside, 2100, 0, 255}, "Label26", "图片类型：");
   tagCaption.hide();
   sectionTag_.hide();
-  place(sectionFrame_, sectionTag_, {2580, 2100, 0, 255});
-  place(sectionFrame_, caption_, {1680, 750, 1800, 510});
+  place(sectionFrame_, sectionTag_, {kBeside + 900, 2100, 0, 255});
+  place(sectionFrame_, caption_, {kBeside, 750, 1800, 510});
 
   const auto thickness = [this](int top, std::string_view name, std::string_view caption,
                                 TextBox& box) {
-    add<Label>(sectionFrame_, {1680, top, 0, kRow}, name, caption);
-    place(sectionFrame_, box, {2550, top, 540, kRow});
-    add<Label>(sectionFrame_, {3150, top, 0, kRow}, "", "mm");
+    add<Label>(sectionFrame_, {kBeside, top, 0, kRow}, name, caption);
+    place(sectionFrame_, box, {kBeside + 870, top, 540, kRow});
+    add<Label>(sectionFrame_, {kBeside + 1470, top, 0, kRow}, "", "mm");
   };
   thickness(1320, "Label27", "翼缘厚度:", tf_);
   thickness(1710, "Label38", "腹板厚度:", tw_);
 
-  add<Label>(sectionFrame_, {150, 2460, 0, 255}, "Label39", "Ix(cm4)   Wx(cm3)  Sx(cm3)  G(kg/m)");
+  // The caption's letters are 105 twips wide; a box of 9 digits stands under each of its titles,
+  // whose middles lie 3.5, 13.5, 22.5 and 31.5 letters in.
+  constexpr int kLetter = 105;
+  constexpr int kCaption = 150;
+  add<Label>(sectionFrame_, {kCaption, 2460, 0, 255}, "Label39",
+             "Ix(cm4)   Wx(cm3)  Sx(cm3)  G(kg/m)", songFont(10.5));
+  constexpr int kValueWidth = 870;
   const std::array<std::pair<TextBox*, int>, 4> values{
-      {{&Ix_, 120}, {&Wx_, 1020}, {&Sx_, 1830}, {&G_, 2640}}};
-  for (const auto& [value, left] : values) {
-    TextBox* box = value;  // a lambda cannot capture a structured binding in every compiler
-    place(sectionFrame_, *box, {left, 2790, 780, kRow});
-    box->onChange([box] { fitValue(*box); });
+      {{&Ix_, 7}, {&Wx_, 27}, {&Sx_, 45}, {&G_, 63}}};
+  for (const auto& [box, halfLetters] : values) {
+    const int middle = kCaption + halfLetters * kLetter / 2;
+    place(sectionFrame_, *box, {middle - kValueWidth / 2, 2790, kValueWidth, kRow});
   }
   for (TextBox* box : {&Ix_, &Wx_, &Sx_, &G_, &tf_, &tw_}) {
     box->setFrame(false);
@@ -257,11 +254,11 @@ void SingleBeam_main::layOutSection() {
 }
 
 void SingleBeam_main::layOutParameters() {
-  place(*this, parameterFrame_, {7680, 1200, 3585, 1350});
+  place(*this, parameterFrame_, {kRight, 1200, kRightWidth, 1350});
   const auto row = [this](int top, std::string_view name, std::string_view caption,
                           ComboBox& list) {
     add<Label>(parameterFrame_, {120, top, 0, kRow}, name, caption);
-    place(parameterFrame_, list, {2160, top, 1305, kRow});
+    place(parameterFrame_, list, {kRightWidth - 1425, top, 1305, kRow});
   };
   row(300, "Label40", "材质：", grade_);
   row(630, "Label41", "x轴塑性发展系数：", gammaX_);
@@ -278,56 +275,60 @@ void SingleBeam_main::layOutParameters() {
 }
 
 void SingleBeam_main::layOutResults() {
-  place(*this, forceFrame_, {7680, 2640, 3585, 1350});
+  place(*this, forceFrame_, {kRight, 2640, kRightWidth, 1350});
   const auto force = [this](int top, std::string_view caption, ValueLabel& value) {
     add<Label>(forceFrame_, {120, top, 0, 255}, "", caption);
-    place(forceFrame_, value, {2250, top, 1215, 255});
+    place(forceFrame_, value, {kRightWidth - 1335, top, 1215, 255});
   };
   force(300, "支座反力RA（KN）：", RA_);
   force(630, "支座反力RB（KN）：", RB_);
   force(960, "最大弯矩Mmax(KN.M)：", Mmax_);
 
-  place(*this, resultFrame_, {7680, 4080, 3585, 2160});
+  place(*this, resultFrame_, {kRight, 4080, kRightWidth, 2160});
+  constexpr int kValues = 2070;
+  constexpr int kVerdicts = kValues + 1080 + 60;
   const auto result = [this](int top, std::string_view caption, ValueLabel& value, int width) {
     add<Label>(resultFrame_, {120, top, 0, 255}, "", caption);
-    place(resultFrame_, value, {2190, top, width, 255});
+    place(resultFrame_, value, {kValues, top, width, 255});
   };
-  result(300, "弯曲正应力σmax(N/mm2)", sigma_, 705);
-  result(630, "A处剪应力τA(N/mm2):", tauA_, 705);
-  result(960, "B处剪应力τB(N/mm2):", tauB_, 705);
-  result(1290, "最大挠度  fmax(mm):", fmax_, 705);
+  result(300, "弯曲正应力σmax(N/mm2)", sigma_, 1080);
+  result(630, "A处剪应力τA(N/mm2):", tauA_, 1080);
+  result(960, "B处剪应力τB(N/mm2):", tauB_, 1080);
+  result(1290, "最大挠度  fmax(mm):", fmax_, 1080);
   // No verdict stands beside the relative deflection, which takes the room to its end.
-  result(1620, "相对挠度        ν:", ratio_, 1365);
+  result(1620, "相对挠度        ν:", ratio_, kRightWidth - 120 - kValues);
   const std::array<Label*, 4> verdicts{&bendingVerdict_, &shearVerdictA_, &shearVerdictB_,
                                        &deflectionVerdict_};
   for (std::size_t i = 0; i < verdicts.size(); ++i) {
-    place(resultFrame_, *verdicts.at(i), {2910, 300 + static_cast<int>(i) * 330, 645, 255});
+    place(resultFrame_, *verdicts.at(i), {kVerdicts, 300 + static_cast<int>(i) * 330, 645, 255});
   }
 
   auto& note =
-      add<Paragraph>(*this, {7680, 6330, 3660}, "Label43",
+      add<Paragraph>(*this, {kRight, 6330, 3660}, "Label43",
                      "说明：本子程序未计入梁的整体稳定及局部稳       定，在应用时应做进一步验算。");
   note.setHangingIndent(3);
 }
 
 void SingleBeam_main::layOutCommands() {
+  constexpr int kButtonWidth = 1890;
+  constexpr int kSecond = kRight + kRightWidth - kButtonWidth;
   const auto button = [this](int left, int top, std::string_view name,
                              std::string_view caption) -> Button& {
-    return add<Button>(*this, {left, top, 1710, 375}, name, caption);
+    return add<Button>(*this, {left, top, kButtonWidth, 375}, name, caption);
   };
-  Button& check = button(7680, 7080, "Command1", "计算");
+  Button& check = button(kRight, 7080, "Command1", "计算");
   check.onClick([this] { runCheck(); });
   setDefaultButton(check);
-  setPrintButton(button(7680, 7560, "Command3", "界面打印"), "确定要打印此界面吗？");
-  button(7680, 8040, "Command5", "保存工程").onClick([this] {
+  setPrintButton(button(kRight, 7560, "Command3", "界面打印"), "确定要打印此界面吗？");
+  button(kRight, 8040, "Command5", "保存工程").onClick([this] {
     Record_Save(*this, recordFields(record()));
   });
-  button(9555, 7080, "Command2", "退出").onClick([this] { leave(); });
-  button(9555, 7560, "Command4", "保存计算文件").onClick([this] { saveReport(); });
+  button(kSecond, 7080, "Command2", "退出").onClick([this] { leave(); });
+  button(kSecond, 7560, "Command4", "保存计算文件").onClick([this] { saveReport(); });
 
   pathCaption_.hide();
   place(*this, pathCaption_, {240, 9060, 0, 255});
-  place(*this, path_, {1920, 9060, 9345, 255});
+  place(*this, path_, {1920, 9060, kWidth - 240 - 1920, 255});
 }
 
 Inputs SingleBeam_main::inputs() const {
