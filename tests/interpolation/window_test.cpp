@@ -141,11 +141,11 @@ TEST_F(TwoWayWindow, WorksSilentlyWithNowhereToSave) {
   EXPECT_EQ(messages(), Messages{});
 }
 
-// Results of ten characters show whole, in the cells' 12-point font.
+// Results of eleven characters show whole, in the cells' 12-point font.
 TEST_F(TwoWayWindow, LongResultsShowWhole) {
-  fill({"0", "3", "1", "0", "3", "1", "1000000", "2000000", "3000000", "4000000"});
+  fill({"0", "3", "1", "0", "3", "1", "10000000", "20000000", "3000000", "4000000"});
   press(Qt::Key_Return);
-  EXPECT_EQ(text("Label1"), "1333333.33");  // 1000000 + (2000000 - 1000000) / 3, to 2 places
+  EXPECT_EQ(text("Label1"), "13333333.33");  // 10000000 + (20000000 - 10000000) / 3, to 2 places
   expectTidy("two_way_long");
   for (const char* name : {"Label1", "Label2", "Label5", "Label4", "Label3"}) {
     const auto& result = control<Label>(name);

@@ -58,7 +58,7 @@ void drawNames(Sketch& sketch) {
   for (std::size_t row = 0; row < 4; ++row) {
     for (std::size_t column = 0; column < 4; ++column) {
       const auto& [name, colour] = kCells[row][column];
-      sketch.text({kColumnEdges[column] + 21, kBoxMiddles[row]}, name, Side::Centre, colour);
+      sketch.text({kColumnEdges[column] + 17, kBoxMiddles[row]}, name, Side::Centre, colour);
     }
   }
 }

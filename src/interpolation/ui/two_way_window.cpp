@@ -58,14 +58,13 @@ void Evaluation_Main::layOutCells() {
     place(*this, box, {left, top, 1215, 375});
   };
   // Between the name that the grid writes in a cell and the cell's right edge there is room for
-  // 10 characters of 12 points; a longer result shows whole in its tooltip.
+  // 11 characters of 12 points; a longer result shows whole in its tooltip.
   const auto result = [this](ValueLabel& label, int left, int top, std::string_view tip) {
     label.setFont(songFont(12));
-    label.setRoomFor(10);
     label.setToolTip(qt(tip));
     label.setAutoFillBackground(false);
     setTextColour(label, colour::kBlue);
-    place(*this, label, {left, top, 1335, 375});
+    place(*this, label, {left, top, 1380, 375});
   };
   input(A1_, 3480, 1440);
   input(Ai_, 5400, 1440, colour::kGrey);
@@ -73,17 +72,17 @@ void Evaluation_Main::layOutCells() {
 
   input(B1_, 1560, 2160);
   input(X11_, 3480, 2160);
-  result(X1i_, 5370, 2160, "求得Ai与B1的对应值");
+  result(X1i_, 5295, 2160, "求得Ai与B1的对应值");
   input(X12_, 7320, 2160);
 
   input(Bj_, 1560, 2760, colour::kGrey);
-  result(Xj1_, 3450, 2760, "求得A1与Bj的对应值");
-  result(Xji_, 5370, 2760, "求得Ai与Bj的对应值");
-  result(Xj2_, 7290, 2760, "求得A2与Bj的对应值");
+  result(Xj1_, 3375, 2760, "求得A1与Bj的对应值");
+  result(Xji_, 5295, 2760, "求得Ai与Bj的对应值");
+  result(Xj2_, 7215, 2760, "求得A2与Bj的对应值");
 
   input(B2_, 1560, 3360);
   input(X21_, 3480, 3360);
-  result(X2i_, 5370, 3360, "求得Ai与B2的对应值");
+  result(X2i_, 5295, 3360, "求得Ai与B2的对应值");
   input(X22_, 7320, 3360);
 }
 
