@@ -158,6 +158,25 @@ TEST_F(AnchorWindow, RecordRestoresInputsAndSketch) {
   EXPECT_EQ(messages(), Messages{badInput()});
 }
 
+// Fields of the record: 5 to 7 L, B and d, 9 the bolt size.
+TEST_F(AnchorWindow, RefusesContradictoryInputsHoweverTheyCome) {
+  const std::vector<Contradiction> table{
+      {{"Combo2", "M27", 9}},  // no size of the list
+      {{"Text4", "-300", 6}},
+      {{"Text6", "-650", 7}},
+      // Kept as it stands, and not written as the "--" of a number that is none.
+      {{"Text3", "1E999", 5}},
+  };
+  expectRefusedEveryWay(
+      {.open = []() -> QWidget& { return showWindow<Anchor_Main>(); },
+       .check = "Command1",
+       .report = "Command5",
+       .save = "Command6",
+       .reopen = "Command7",
+       .results = {"Label24", "Label25", "Label26", "Label27", "Label28", "Label23", "Label31"}},
+      table);
+}
+
 TEST_F(AnchorWindow, RecordOfACheckedBaseHoldsThePlateAsChecked) {
   type("Text3", "0");
   click("Command1");

@@ -270,14 +270,6 @@ const std::vector<RecordTool>& recordTools() {
   return tools;
 }
 
-// The record with field `field`, counted from 1, in place of its own.
-std::string withField(const std::string& record, int field, std::string_view text) {
-  std::size_t start = 0;
-  for (int i = 1; i < field; ++i) start = record.find('\x01', start) + 1;
-  const std::size_t end = record.find('\x01', start);
-  return record.substr(0, start) + std::string(text) + record.substr(end);
-}
-
 class EveryRecord : public KitTest, public testing::WithParamInterface<RecordTool> {
  protected:
   EveryRecord() { use(GetParam().open()); }

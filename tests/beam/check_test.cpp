@@ -167,6 +167,9 @@ TEST(BeamCheck, WhatCannotBeJudgedIsRefused) {
       [](Inputs& in) { in.l = -6; },
       [](Inputs& in) { in.b = -3; },
       [](Inputs& in) { in.gammaQ = -1.4; },
+      // Without its factor, as an empty box reads, a part of the load drops out of the design.
+      [](Inputs& in) { in.gammaG = 0; },
+      [](Inputs& in) { in.gammaQ = 0; },
       [](Inputs& in) { in.section.tw = -6; },
       [](Inputs& in) { in.section.tf = -8; },
       [](Inputs& in) { in.g = 1E39; },

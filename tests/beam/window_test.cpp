@@ -71,6 +71,29 @@ TEST_F(BeamWindow, ShowsPassFailureAndRefusal) {
   EXPECT_EQ(results(), Texts(17));
 }
 
+// Fields of the record: 2 the span, 6 and 7 the factors, 8 the deflection limit, 9 and 12 H and tf.
+TEST_F(BeamWindow, RefusesContradictoryInputsHoweverTheyCome) {
+  const std::vector<Contradiction> table{
+      // An empty factor reads 0, and its part of the load would drop out of the design load.
+      {{"Combo1", "", 6}},
+      {{"Combo2", "0", 7}},                       // the live load would drop out
+      {{"Combo1", "-1.2", 6}},                    // the dead load would lift
+      {{"Text1", "-6", 2}},                       // no span
+      {{"Combo3", "1/", 8}},                      // no limit
+      {{"Text8", "20", 12}, {"Text5", "30", 9}},  // the flanges overlap
+  };
+  expectRefusedEveryWay(
+      {.open = []() -> QWidget& { return showWindow<beam_Form1>(); },
+       .check = "Command1",
+       .report = "Command4",
+       .save = "Command6",
+       .reopen = "Command7",
+       .results = {"Label13", "Label15", "Label58", "Label17", "Label19", "Label21", "Label23",
+                   "Label25", "Label27", "Label29", "Label50", "Label51", "Label52", "Label30",
+                   "Label31", "Label32", "Label33"}},
+      table);
+}
+
 TEST_F(BeamWindow, TypedDeflectionLimitCounts) {
   type("Combo3", "L/320");
   EXPECT_THAT(answerTo("Command1").text, testing::EndsWith("1/ 320 false! "));

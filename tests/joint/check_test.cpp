@@ -49,9 +49,12 @@ std::optional<Message> refusalOf(const Inputs& in) {
 
 void unevenSpans(Inputs& in) { in.spans = {40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95, 100.1}; }
 
+// The uneven spans put the centroid of the rows off the middle: with three rows (spans 50, 55, 60
+// and 65) the rows stand at 0 and 110 from the top and 230 from it, so the centroid is at 113.33,
+// the rows 113.33, 116.67 and 3.33 from it, and Nt = 1000 · 90 · 116.67 / (2 · 26466.7) = 198.36.
 TEST(JointCheck, EachRowCountTakesItsOwnSpansAndNoOthers) {
-  const float tensions[] = {272.72F, 195.46F, 142.1F, 104.25F, 77.44F,
-                            58.49F,  44.94F,  35.14F, 27.91F};
+  const float tensions[] = {272.72F, 198.36F, 144.54F, 106.28F, 78.92F,
+                            59.62F,  45.78F,  35.78F,  28.4F};
   const double shears[] = {3.75, 2.5, 1.87, 1.5, 1.25, 1.07, 0.93, 0.83, 0.75};
   Inputs in = kneeJoint(unevenSpans);
   for (const auto& [name, n] : kRowCounts) {
@@ -60,6 +63,41 @@ TEST(JointCheck, EachRowCountTakesItsOwnSpansAndNoOthers) {
     EXPECT_EQ(check.Nt, tensions[n - 2]) << n;
     EXPECT_EQ(check.Nv, shears[n - 2]) << n;
   }
+}
+
+// Five rows, spans 50, 50, 60, 60, 100 and 300 (ef3 to ef8): from the top the rows stand at 0 (row
+// 1), 110 (row 3) and 210 (row 5), and 620 (row 2) and 510 (row 4). Their centroid is at
+// 1450 / 5 = 290, so the rows lie 290, 330, 180, 220 and 80 from it, ∑ef2 = 280200, and the bottom
+// row carries Nt = 1000 · 220 · 330 / (2 · 280200) = 129.55 > 0.8 · 155 = 124. Measured from the
+// middle (310) the group would give 120.83 and pass.
+TEST(JointCheck, AnUnevenGroupTurnsAboutTheCentroidOfItsRows) {
+  Inputs in = kneeJoint([](Inputs& uneven) {
+    uneven.Joint_BeamColumn = false;
+    uneven.rowCount = " 五 排";
+    uneven.spans = {0, 0, 50, 50, 60, 60, 100, 300};
+    uneven.moment = 220;
+    uneven.shear = 10;
+  });
+  const JointCheck check = checked(in);
+  EXPECT_EQ(check.Nt, 129.55F);
+  EXPECT_FALSE(check.passes());
+  EXPECT_THAT(messageOf(check).text, HasSubstr(" 129.55KN > 设计预拉力  0.8*P： 124KN False！"));
+
+  // The middle row, 80 from the centroid, is the second inside a flange. Under M = 600,
+  // Nt = 600000 · 330 / 560400 = 353.31 and that row takes 353.31 · 80 / 330 = 85.65 > 0.4 P = 62,
+  // so the web stress 1000 · 85.65 / (61 · tw) passes 215 for tw below 6.53 (216.0 at 6.5, 212.8 at
+  // 6.6). From the middle the row would take 106.31 and need stiffening at 6.6 as well.
+  in.moment = 600;
+  for (const auto& [tw, advised] : {std::pair{6.5F, true}, std::pair{6.6F, false}}) {
+    in.tw = tw;
+    EXPECT_EQ(checked(in).webNeedsStiffening, advised) << tw;
+  }
+
+  // Laid out alike in both halves, the group turns about its middle as ever.
+  in.spans = {0, 0, 50, 50, 60, 60, 100, 100};
+  in.moment = 220;
+  // The rows lie 210, 210, 100, 100 and 0 from the middle: 1000 · 220 · 210 / (2 · 108200).
+  EXPECT_EQ(checked(in).Nt, 213.49F);
 }
 
 // A candidate v takes the factor sqrt(f / f of its band), f being that of plates up to 16 mm: Q235

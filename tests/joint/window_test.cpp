@@ -189,13 +189,53 @@ TEST_F(JointWindow, RecordKeepsEveryFieldAndTheAsymmetricArrangement) {
   EXPECT_EQ(savedRecord("again.brk"), kAsymmetricSplice);
   EXPECT_EQ(spans(), "[40] 45  50  55  60  65  70  75  80 [][][][]");
   click("Command2");
-  EXPECT_EQ(texts({"Label29", "Label45"}), (Texts{"103.26", "175"}));
+  // Rows 0, 110 and 180 from the top and 455, 335 and 260 from it turn about their centroid
+  // at 1340 / 6 = 223.33: 1000 · 120 · 231.67 / (2 · 132083.3) = 105.23.
+  EXPECT_EQ(texts({"Label29", "Label45"}), (Texts{"105.23", "175"}));
   expectTidy("joint_asymmetric");
 
   click("Option1");
   EXPECT_EQ(spans(), "[40][40] 50 [50] 60 [60] 70 [70] 80 [][][][]");
   openRecord(initial);
   EXPECT_EQ(savedRecord("last.brk"), initial);
+}
+
+// Fields of the record: 5 the row count, 12 ef7, 26 tw, 28 the bolt size, 30 μ, 32 M.
+TEST_F(JointWindow, RefusesContradictoryInputsHoweverTheyCome) {
+  const std::vector<Contradiction> table{
+      {{"Combo1", "十一排", 5}},  // no count of rows
+      {{"Text9", "-230", 12}},    // the inner rows would cross
+      {{"Text23", "-6", 26}},     // a web of no thickness
+      {{"Combo2", " M18", 28}},   // no bolt of the list
+      {{"Combo3", "-0.35", 30}},  // friction against the slip
+      {{"Text21", "1E39", 32}},   // beyond single precision
+  };
+  expectRefusedEveryWay(
+      {.open = []() -> QWidget& { return showWindow<Joint_Main>(); },
+       .check = "Command2",
+       .report = "Command4",
+       .save = "Command5",
+       .reopen = "Command6",
+       .results = {"Label29", "Label45", "Label27", "Label46", "Label60", "Label55"}},
+      table);
+}
+
+// Five rows laid out unevenly, from a record: they turn about their centroid, 290 from the top row,
+// so the bottom row lies 330 from it and carries 1000 · 220 · 330 / (2 · 280200) = 129.55 kN.
+TEST_F(JointWindow, AnUnevenLayoutFromARecordIsJudgedAboutItsCentroid) {
+  openRecord(
+      "厂房|J3| 1| 1| 五 排|||50|50|60|60|100|300||||||220|100|61|50||||6|0|"
+      " M20| 0| 0.35| 0|220|10|joint||");
+  EXPECT_TRUE(control<QAbstractButton>("Option2").isChecked());
+  click("Command2");
+  const Messages shown = messages();
+  ASSERT_EQ(shown.size(), 1U);
+  EXPECT_EQ(shown.front().icon, Icon::Critical);
+  EXPECT_THAT(shown.front().text,
+              testing::StartsWith("受力最大螺栓承受拉力值  Nt： 129.55KN > 设计预拉力  0.8*P： "
+                                  "124KN False！"));
+  EXPECT_EQ(text("Label29"), "129.55");
+  expectTidy("joint_uneven");
 }
 
 TEST_F(JointWindow, LinksOpenTheClausesAndTheAboutBox) {

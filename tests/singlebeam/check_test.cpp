@@ -264,6 +264,59 @@ TEST(SingleBeamCheck, RefusesWhatItCannotJudge) {
   EXPECT_EQ(with([](Inputs& in) { in.deflectionLimit = "250"; }), Message{});
 }
 
+// Each formula holds for the dimensions its case's rules allow, and each stress needs every section
+// value it is formed from: the check judges nothing else, rather than a stand-in.
+TEST(SingleBeamCheck, RefusesBrokenRulesZeroSectionValuesAndFactorsOfZero) {
+  // 0.5 m under 500 kN at midspan: RA = 250 kN, τ = 100 · 250 · 357.26 / (11221.81 · 6) = 132.65.
+  Inputs shortBeam = openingInputs();
+  shortBeam.L = "0.5";
+  shortBeam.point.design = "500";
+  const Check failing = checked(shortBeam);
+  EXPECT_EQ(failing.tauMax, 132.65);
+  EXPECT_FALSE(failing.shear.passes);
+
+  using Change = void (*)(Inputs&);
+  const Change refused[] = {
+      [](Inputs& in) { in.Sx = ""; },  // τ would be 0
+      [](Inputs& in) { in.Sx = "0"; },
+      [](Inputs& in) { in.Wx = "0"; },
+      [](Inputs& in) { in.Ix = ""; },
+      [](Inputs& in) { in.tw = "0"; },
+      [](Inputs& in) { in.gammaX = ""; },
+      [](Inputs& in) { in.gammaX = "1E-50"; },  // 0 in single precision
+      [](Inputs& in) { in.point.deadFactor = ""; },
+      [](Inputs& in) { in.point.liveFactor = "0"; },
+      // A load 0.2 from each support of 0.6, which the case's formulas cannot place.
+      [](Inputs& in) {
+        in.code = "1-2";
+        in.L = "0.6";
+        in.a = "0.2";
+        in.b = "0.2";
+      },
+      [](Inputs& in) {
+        in.code = "1-5";
+        in.c = "1.6";  // L / c = 3.75
+      },
+  };
+  for (const Change& spoil : refused) {
+    Inputs in = shortBeam;
+    spoil(in);
+    EXPECT_EQ(refusalOf(in), badInput()) << &spoil - refused;
+  }
+
+  // The factors of the loads that the case does not carry do not count.
+  Inputs spreadUnused = openingInputs();
+  spreadUnused.spread.deadFactor = "";
+  EXPECT_TRUE(checked(spreadUnused).passes());
+  // Within a nanometre a + b = L holds: 0.1 + 0.2 is not 0.3 in binary.
+  Inputs nearlyEven = openingInputs();
+  nearlyEven.code = "1-2";
+  nearlyEven.L = "0.3";
+  nearlyEven.a = "0.1";
+  nearlyEven.b = "0.2";
+  EXPECT_EQ(refusalOf(nearlyEven), Message{});
+}
+
 TEST(SingleBeamRecord, HoldsThirtyEightFieldsAndOpensAgain) {
   const Record record{{"工程一", "LL1"}, "简支梁", openingInputs()};
   const RecordFields fields = recordFields(record);

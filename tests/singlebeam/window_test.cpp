@@ -156,6 +156,68 @@ TEST_F(SingleBeamWindow, LeavingADimensionWarnsOfABrokenRule) {
   EXPECT_THAT(messages(), testing::IsEmpty());
 }
 
+// Fields of the record: 4 the case, 5 to 8 L, a, b and c, 24 to 26 the design point load and its
+// factors, 29 to 31 Ix, Wx and Sx, 34 tw, 36 γx.
+TEST_F(SingleBeamWindow, RefusesContradictoryInputsHoweverTheyCome) {
+  const Entry custom{"Combo7", "自定义", 0, true};
+  const std::vector<Contradiction> table{
+      // The load 0.2 from each support of a span of 0.6: a + b ≠ L. Taken as it stands, it would
+      // pass with RA = RB = 166.67 kN, where one support takes 333.33 kN.
+      {{"Text1", "1-2", 4},
+       {"Text8", "500", 24},
+       {"Text2", "0.6", 5},
+       {"Text3", "0.2", 6},
+       {"Text4", "0.2", 7}},
+      // c = 3 centred 1 from A reaches past A.
+      {{"Text1", "1-9", 4}, {"Text3", "1", 6}, {"Text4", "5", 7}, {"Text5", "3", 8}},
+      {{"Text1", "1-3", 4}, {"Text3", "3.5", 6}},  // a > L / 2
+      {{"Text1", "1-4", 4}, {"Text3", "1", 6}, {"Text4", "3", 7}, {"Text5", "1.5", 8}},  // ≠ L
+      {{"Text1", "1-5", 4}, {"Text5", "1.6", 8}},                      // L / c = 3.75 is no count
+      {{"Text1", "1-11", 4}, {"Text3", "1.5", 6}, {"Text5", "2", 8}},  // a + c > L / 2
+      // Empty, Sx would make the shear stress 0.
+      {custom, {"Text21", "", 31}},
+      {custom, {"Text20", "0", 30}},
+      {custom, {"Text19", "0", 29}},
+      {custom, {"Text15", "0", 34}},
+      {{"Combo8", "", 36}},
+      // Without its factor the dead load would drop out of the design load.
+      {{"Combo1", "", 25}},
+      {{"Combo2", "0", 26}},
+  };
+  expectRefusedEveryWay(
+      {.open = []() -> QWidget& { return showWindow<SingleBeam_main>(); },
+       .check = "Command1",
+       .report = "Command4",
+       .save = "Command5",
+       .reopen = "Command6",
+       .results = {"Label17", "Label18", "Label19", "Label15", "Label20", "Label21", "Label28",
+                   "Label29", "Label30", "Label31", "Label32", "Label33"}},
+      table);
+}
+
+// The click that leaves a dimension box is answered by its warning, and no verdict stays.
+TEST_F(SingleBeamWindow, LeavingForTheCheckWarnsOnceAndLeavesNoVerdict) {
+  click("Command1");
+  std::ignore = messages();
+  type("Text1", "1-2");
+  type("Text8", "500");
+  type("Text2", "0.6");
+  type("Text3", "0.2");
+  focus("Text4");
+  type("Text4", "0.2");
+  click("Command1");
+  EXPECT_EQ(messages(), Messages{badInput()});
+  EXPECT_EQ(results(), Texts(8));
+  EXPECT_EQ(texts({"Label30", "Label31", "Label32", "Label33"}), Texts(4));
+  expectTidy("singlebeam_rule_refused");
+
+  // With a + b = L the same load passes the bending and fails the shear: RA = 500 · 0.4 / 0.6 =
+  // 333.33 kN, τA = 100 · 333.33 · 357.26 / (11221.81 · 6) = 176.87 > 125.
+  type("Text4", "0.4");
+  click("Command1");
+  EXPECT_EQ(texts({"Label17", "Label20", "Label31"}), (Texts{"333.33", "176.87", " false!"}));
+}
+
 TEST_F(SingleBeamWindow, PickRequestsAFamilyAndTakesTheSectionBack) {
   std::vector<PickFamily> requested;
   int released = 0;

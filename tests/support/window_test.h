@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <ostream>
 #include <stdexcept>
@@ -27,6 +28,27 @@ void PrintTo(const Message& message, std::ostream* out);
 
 using Texts = std::vector<std::string>;
 using Messages = std::vector<Message>;
+
+// An input as a user gives it: typed into a box or a list, or chosen from a list. `field` is the
+// field of the tool's record that holds it, counted from 1; 0 for a choice that no record keeps.
+struct Entry {
+  std::string control;
+  std::string text;
+  int field;
+  bool chosen = false;
+};
+// Inputs that together make a design no check can judge.
+using Contradiction = std::vector<Entry>;
+
+// A tool window with a check, a report and a record, by the names of its controls.
+struct CheckingTool {
+  std::function<QWidget&()> open;
+  std::string check, report, save, reopen;
+  std::vector<std::string> results;
+};
+
+// The record with field `field`, counted from 1, in place of its own.
+[[nodiscard]] std::string withField(const std::string& record, int field, std::string_view text);
 
 // Empty, not a number, zero, negative, beyond float and double, below the least double, digits of
 // another width, a field end mark, and more digits than any box expects.
@@ -101,6 +123,12 @@ class WindowTest : public testing::Test, private QObject {
 
   // Opens a record of these bytes: whether it opened. One that is refused changes nothing.
   bool opensRecord(std::string_view openButton, const std::string& bytes);
+
+  // Each contradiction reaches the check in three ways: typed and the check clicked, typed with
+  // Enter pressed in its last box, and opened from a record, which must keep every text. Each way
+  // the check refuses it with one message and takes away the verdict shown before: no result
+  // stays on show and no report is written.
+  void expectRefusedEveryWay(const CheckingTool& tool, const std::vector<Contradiction>& table);
 
   // Opens damaged copies of a good record: each changes nothing, or opens and can be checked.
   void tryDamagedRecords(std::string_view saveButton, std::string_view openButton,

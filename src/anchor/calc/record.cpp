@@ -1,5 +1,7 @@
 #include "anchor/calc/record.h"
 
+#include <cmath>
+
 #include "checks/rules.h"
 #include "numbers/number_text.h"
 
@@ -35,19 +37,24 @@ std::optional<RecordFields> recordFields(const Record& record) {
 }
 
 std::optional<Record> parseRecord(const RecordSlots& slots) {
-  const Record record{.names = {.project = slots[1], .boltMark = slots[2]},
-                      .inputs = {.moment = Num_Read(slots[3]),
-                                 .axial = Num_Read(slots[4]),
-                                 .length = Num_Read(slots[5]),
-                                 .width = Num_Read(slots[6]),
-                                 .boltDepth = Num_Read(slots[7]),
-                                 .concrete = slots[8],
-                                 .boltSize = slots[9],
-                                 .boltCount = slots[10],
-                                 .q345 = slots[11] == "Q345"}};
+  Record record{.names = {.project = slots[1], .boltMark = slots[2]},
+                .inputs = {.moment = Num_Read(slots[3]),
+                           .axial = Num_Read(slots[4]),
+                           .length = Num_Read(slots[5]),
+                           .width = Num_Read(slots[6]),
+                           .boltDepth = Num_Read(slots[7]),
+                           .concrete = slots[8],
+                           .boltSize = slots[9],
+                           .boltCount = slots[10],
+                           .q345 = slots[11] == "Q345"}};
   const Inputs& in = record.inputs;
-  const bool ours = isStoredBoltCount(in.boltCount) && slots[11] == steelGrade(in);
-  return ours && numbersAreFinite(in) ? std::optional(record) : std::nullopt;
+  if (!isStoredBoltCount(in.boltCount) || slots[11] != steelGrade(in)) return std::nullopt;
+  for (std::size_t i = 0; i < record.boxTexts.size(); ++i) {
+    const std::string& field = slots[3 + i];
+    const double number = Num_Read(field);
+    record.boxTexts.at(i) = std::isfinite(number) ? Num_Text(number) : field;
+  }
+  return record;
 }
 
 }  // namespace kit::anchor

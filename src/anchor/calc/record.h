@@ -12,6 +12,9 @@ inline constexpr std::size_t kRecordBound = 15;
 struct Record {
   Names names;
   Inputs inputs;
+  // M, N, L, B and d as an opened record writes them into their boxes: the number read from its
+  // field, or the field itself where that reads as no finite number, so that the check refuses it.
+  std::array<std::string, 5> boxTexts;
 };
 
 // Nothing when the record could never be opened again.

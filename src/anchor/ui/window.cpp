@@ -201,11 +201,12 @@ void Anchor_Main::openRecord() {
   boltMark_.setValue(record->names.boltMark);
 
   const Inputs& in = record->inputs;
-  moment_.setValue(Num_Text(in.moment));
-  axial_.setValue(Num_Text(in.axial));
-  length_.setValue(Num_Text(in.length));
-  width_.setValue(Num_Text(in.width));
-  boltDepth_.setValue(Num_Text(in.boltDepth));
+  const auto& [moment, axial, length, width, boltDepth] = record->boxTexts;
+  moment_.setValue(moment);
+  axial_.setValue(axial);
+  length_.setValue(length);
+  width_.setValue(width);
+  boltDepth_.setValue(boltDepth);
   concrete_.setValue(in.concrete);
   boltSize_.setValue(in.boltSize);
   boltCount_.setValue(in.boltCount);

@@ -15,7 +15,9 @@ constexpr double SteelModulus = 206;  // kN/mm2
 
 bool canBeChecked(const Inputs& in) {
   const Section& s = in.section;
-  return in.limit && noneNegative(in.l, in.b, in.gammaG, in.gammaQ, s.H, s.B, s.tw, s.tf) &&
+  // A factor of 0, as an empty box reads, would leave its part of the load out of the design load.
+  const bool factorsCount = in.gammaG > 0 && in.gammaQ > 0;
+  return in.limit && factorsCount && noneNegative(in.l, in.b, s.H, s.B, s.tw, s.tf) &&
          allFinite(in.l, in.b, in.g, in.q, in.gammaG, in.gammaQ, s.H, s.B, s.tw, s.tf);
 }
 

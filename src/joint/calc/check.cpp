@@ -30,27 +30,45 @@ bool canBeJudged(const Inputs& in, int rows) {
          allFinite(in.moment, in.shear);
 }
 
-// Distances in mm from the middle of the bolt group.
+// Distances in mm from the centroid of the rows in use.
 struct BoltGroup {
-  float efh;           // of the outermost rows
+  float efh;           // of the outermost row farther from it
   float secondInside;  // of the second row inside a flange
   float sumOfSquares;  // over all rows
 };
+
+// How far the centroid of the rows lies above the middle of the group, in mm. Each row of the
+// bottom half is set against its twin in the top half, so a group laid out alike in both halves has
+// its centroid exactly at the middle. With an odd count the last row lies between the halves, and
+// both chains of spans reach it.
+double centroidRise(const auto& ef, int rows) {
+  // From the outermost row of its half to each row: odd rows from the top, even rows from the
+  // bottom. The middle row of an odd count is reached from the bottom as if it were the next row.
+  std::array<double, 11> inward{0, 0, 0, ef(3) + ef(5), ef(4) + ef(6)};
+  for (int row = 5; row <= 10; ++row) inward[row] = inward[row - 2] + ef(row + 2);
+  double rise = 0;
+  for (int row = 1; row + 1 <= rows; row += 2) rise += inward[row + 1] - inward[row];
+  if (rows % 2 != 0) rise += (inward[rows + 1] - inward[rows]) / 2;
+  return rise / rows;
+}
 
 BoltGroup boltGroup(const Inputs& in, int rows) {
   // A record may hold spans that its row count does not use; they must not lengthen the lever arm.
   const auto ef = [&](int number) { return number <= lastSpan(rows) ? in.span(number) : 0; };
   double depth = 0;
   for (int number = 3; number <= kSpanCount; ++number) depth += ef(number);
-  const float efh = Zero_Guard(single(depth / 2), Eps5);
+  const double rise = centroidRise(ef, rows);
 
   // Counted from 1 and from the outside in: odd rows from the top, even rows from the bottom.
-  std::array<float, 11> y{0, efh, efh, single(efh - ef(3) - ef(5)), single(efh - ef(4) - ef(6))};
+  std::array<float, 11> y{0, Zero_Guard(single(depth / 2 - rise), Eps5),
+                          Zero_Guard(single(depth / 2 + rise), Eps5)};
+  y[3] = single(y[1] - ef(3) - ef(5));
+  y[4] = single(y[2] - ef(4) - ef(6));
   for (int row = 5; row <= 10; ++row) y[row] = single(y[row - 2] - ef(row + 2));
 
   float sumOfSquares = 0;
   for (int row = 1; row <= rows; ++row) sumOfSquares += y[row] * y[row];
-  return {efh, std::max(y[5], y[6]), Zero_Guard(sumOfSquares, Eps5)};
+  return {std::max(y[1], y[2]), std::max(y[5], y[6]), Zero_Guard(sumOfSquares, Eps5)};
 }
 
 // A plate of t mm worked out with f, the strength of the thinnest plates. A thick plate is of

@@ -1,5 +1,6 @@
 // The check of an end-plate joint with high-strength friction bolts, after CECS 102:2002. The bolt
-// group turns about its middle, so a reversed moment loads the opposite row alike.
+// group turns about the centroid of its rows, and a reversed moment loads the outermost row on the
+// other side: the farther of the two governs.
 #pragma once
 
 #include <optional>

@@ -24,7 +24,7 @@ struct Uses {
   bool c;
 };
 
-// The dimension rules, which warn and never block a check.
+// The dimension rules. Leaving a dimension's box warns of those it breaks; the check refuses them.
 enum Rule : unsigned {
   None = 0,
   R1 = 1U << 0U,  // a + b = L

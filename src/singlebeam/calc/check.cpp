@@ -40,24 +40,30 @@ Read readInputs(const Inputs& in, const LoadCase& loadCase) {
   Read read{.design = dimensions, .characteristic = dimensions};
   read.design.load = Round_2(Num_Read(loads.design));
   read.characteristic.load = Round_2(Num_Read(loads.characteristic));
-  read.Ix = Zero_Guard(Num_Read(in.Ix), Eps4);
-  read.Wx = Zero_Guard(Num_Read(in.Wx), Eps4);
+  read.Ix = Num_Read(in.Ix);
+  read.Wx = Num_Read(in.Wx);
   read.Sx = Num_Read(in.Sx);
-  read.tw = Zero_Guard(workingWeb(in.tw, in.sectionTag), Eps4);
+  read.tw = workingWeb(in.tw, in.sectionTag);
   read.tf = workingFlange(in.tf);
-  read.gammaX = Zero_Guard(static_cast<float>(Num_Read(in.gammaX)), 0.0001);
+  read.gammaX = static_cast<float>(Num_Read(in.gammaX));
   // The limit is judged in single precision, beyond whose range it would be infinite.
   const std::optional<double> limit = deflectionLimit(in.deflectionLimit);
   if (limit && *limit <= std::numeric_limits<float>::max()) read.limit = limit;
   return read;
 }
 
-bool factorsValid(const LoadTexts& loads) {
+bool above0(auto... values) { return ((values > 0) && ...); }
+
+// A factor of 0, as an empty box reads, would leave its part of the load out of the design load.
+// The live factor of moments is held in single precision, where a tiny one is 0.
+bool factorsValid(const LoadTexts& loads, LoadKind frame) {
   const double deadFactor = Num_Read(loads.deadFactor);
   const double liveFactor = Num_Read(loads.liveFactor);
   const double dead = Num_Read(loads.dead);
   const double live = Num_Read(loads.live);
-  return noneNegative(deadFactor, liveFactor) && allFinite(deadFactor, liveFactor, dead, live);
+  const bool liveHeld = frame != LoadKind::Moment || static_cast<float>(liveFactor) > 0;
+  return above0(deadFactor, liveFactor) && liveHeld &&
+         allFinite(deadFactor, liveFactor, dead, live);
 }
 
 bool canBeChecked(const Inputs& in, const LoadCase& loadCase, const Read& r) {
@@ -71,15 +77,19 @@ bool canBeChecked(const Inputs& in, const LoadCase& loadCase, const Read& r) {
       !allFinite(g.L, g.a, g.b, g.c, g.load, r.characteristic.load)) {
     return false;
   }
-  if (!noneNegative(r.Ix, r.Wx, r.Sx, r.tw, r.tf, r.gammaX) ||
+  // The stresses multiply by Sx and divide by the others: with any of them 0 a stress would vanish
+  // or be judged on a stand-in.
+  if (!above0(r.Ix, r.Wx, r.Sx, r.tw, r.gammaX) || !noneNegative(r.tf) ||
       !allFinite(r.Ix, r.Wx, r.Sx, r.tw, r.tf, r.gammaX)) {
     return false;
   }
   // The limit is held in single precision, where 1E39 is no number.
-  if (!factorsValid(in.loadsOf(loadCase.kind)) || !r.limit ||
+  if (!factorsValid(in.loadsOf(loadCase.kind), loadCase.kind) || !r.limit ||
       !std::isfinite(static_cast<float>(*r.limit))) {
     return false;
   }
+  // The case's formulas hold only for dimensions that keep its rules, wherever they came from.
+  if (!brokenRules(loadCase, g.L, g.a, g.b, g.c).empty()) return false;
   if (loadCase.spaced()) {
     const float whole = wholeSpacings(g.L, g.c);
     const float N = spacingRatio(g.L, g.c);

@@ -318,6 +318,7 @@ void SingleBeam_main::layOutCommands() {
   };
   Button& check = button(kRight, 7080, "Command1", "计算");
   check.onClick([this] { runCheck(); });
+  checkButton_ = &check;
   setDefaultButton(check);
   setPrintButton(button(kRight, 7560, "Command3", "界面打印"), "确定要打印此界面吗？");
   button(kRight, 8040, "Command5", "保存工程").onClick([this] {
@@ -397,6 +398,9 @@ void SingleBeam_main::Dimension_Check() {
   }
   const std::size_t broken = brokenRules(inputs()).size();
   for (std::size_t i = 0; i < broken; ++i) showMessage(*this, badInput());
+  // Met on the way to "计算", the warning answers that click in place of the check, which would
+  // refuse these dimensions: the results of an earlier check go as a refusal takes them.
+  if (broken > 0 && checkButton_ != nullptr && focusWidget() == checkButton_) refuse(inputs());
 }
 
 void SingleBeam_main::Material_PullStress() {
@@ -462,6 +466,11 @@ void SingleBeam_main::receiveSection(const sections::PickedSection& section) {
 void SingleBeam_main::clearResults() {
   clearAll({&RA_, &RB_, &Mmax_, &sigma_, &tauA_, &tauB_, &fmax_, &ratio_, &bendingVerdict_,
             &shearVerdictA_, &shearVerdictB_, &deflectionVerdict_});
+}
+
+void SingleBeam_main::refuse(const Inputs& checked) {
+  lastCheck_.store(checked, std::nullopt);
+  clearResults();
 }
 
 void SingleBeam_main::runCheck() {

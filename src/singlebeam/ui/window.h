@@ -69,6 +69,8 @@ class SingleBeam_main : public ToolWindow {
   void lockSection(bool locked);
 
   void runCheck();
+  // No verdict stands for these inputs, and none from before them.
+  void refuse(const Inputs& checked);
   void clearResults();
   void showResults(const Check& check);
   void showVerdicts(const Check& check);
@@ -145,6 +147,7 @@ class SingleBeam_main : public ToolWindow {
   Label pathCaption_{"Label35", "计算文件保存路径："};
   PathLabel path_{"Label36"};
 
+  Button* checkButton_ = nullptr;
   LastCheck<Inputs, Check> lastCheck_;
 };
 
