@@ -113,6 +113,28 @@ TEST_F(JointWindow, WarnsOfASizeOfZero) {
   EXPECT_THAT(reportLines("report.doc"), testing::Contains("            ew:   61     ef:   1E-05"));
 }
 
+// A warning met on the way to "验算" answers the click: no check runs, and the earlier results,
+// which no longer belong to the boxes, go with it.
+TEST_F(JointWindow, AWarningThatAnswersTheCheckEmptiesTheResults) {
+  for (const auto& [box, typed, warning] : {std::tuple{"Text16", "0", "截面宽不应 ≤ 0 "},
+                                            {"Text17", "-1", "ew 不应 ≤ 0 "},
+                                            {"Text19", "0", "不应≤0"}}) {
+    click("Command2");
+    ASSERT_EQ(text("Label29"), "79.28");
+    ASSERT_EQ(messages().size(), 1U);
+    const std::string opening = text(box);
+    focus(box);
+    type(box, typed);
+    click("Command2");
+    EXPECT_EQ(messages(), Messages{notice(warning)}) << box;
+    EXPECT_EQ(results(), Texts(6)) << box;
+    pickFile(path("report.doc"));
+    click("Command4");
+    EXPECT_EQ(messages(), Messages{notice(" 节点尚未进行验算！")}) << box;
+    type(box, opening);
+  }
+}
+
 TEST_F(JointWindow, ReportSetsOutACurrentCheck) {
   const Messages guard{notice(" 节点尚未进行验算！")};
   click("Command4");

@@ -71,9 +71,17 @@ void DimensionFrame::layOutSizes() {
 }
 
 void DimensionFrame::warnUnlessPositive(TextBox& box, std::string warning) {
-  box.onLeave([&box, message = notice(std::move(warning))] {
-    if (Num_Read(box.value()) <= 0) showMessage(*box.window(), message);
+  box.onLeave([this, &box, message = notice(std::move(warning))] {
+    if (Num_Read(box.value()) > 0) return;
+    showMessage(*box.window(), message);
+    if (warned_) warned_();
   });
+}
+
+void DimensionFrame::onWarned(const Handler& handler) {
+  warned_ = handler;
+  for (auto* box : {&boltToFlange_, &panelDepth_, &panelWidth_}) box->onWarned(handler);
+  panelThickness_.onWarned(handler);
 }
 
 void DimensionFrame::setSpanOpen(int number, bool open) {

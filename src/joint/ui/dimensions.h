@@ -23,8 +23,12 @@ class NonZeroBox : public TextBox {
       if (number() != 0) return;
       guard();
       showMessage(*window(), notice("不应≤0"));
+      if (warned_) warned_();
     });
   }
+
+  // After the warning on leaving the box.
+  void onWarned(Handler handler) { warned_ = std::move(handler); }
 
   [[nodiscard]] Real number() const {
     const auto typed = static_cast<Real>(Num_Read(value()));
@@ -35,6 +39,7 @@ class NonZeroBox : public TextBox {
 
  private:
   bool guarded_ = false;
+  Handler warned_;
 };
 
 // The boxes of the bolt spans and of the sizes of plate and panel zone. It keeps those open that
@@ -50,6 +55,9 @@ class DimensionFrame : public Frame {
 
   // Once a check has taken a panel size of 0 as a tiny one, leaving its box no longer warns.
   void guardPanelZone();
+
+  // After any warning on leaving a box of the frame.
+  void onWarned(const Handler& handler);
 
   // Fills in the lengths.
   void read(Inputs& inputs) const;
@@ -72,6 +80,7 @@ class DimensionFrame : public Frame {
   void setSpanOpen(int number, bool open);
   void copyToTwin(int odd);
 
+  Handler warned_;
   int rows_ = 4;
   bool Joint_Symmetric = true;
 

@@ -31,6 +31,13 @@ Joint_Main::Joint_Main()
   asymmetric_.onSelect([this] { dimensions_.setSymmetric(false); });
   rowCount_.onChange([this] { selectRows(); });
   rowCount_.onChoose([this] { selectRows(); });
+  // Met on the way to "验算", a warning answers that click in place of the check: the results of
+  // an earlier check go, since they no longer belong to the boxes.
+  dimensions_.onWarned([this] {
+    if (focusWidget() != checkButton_) return;
+    lastCheck_.store(inputs(), std::nullopt);
+    clearResults();
+  });
   selectRows();
 }
 
@@ -129,6 +136,7 @@ void Joint_Main::layOutCommands() {
     return add<Button>(*this, {left, top, 1575, 375}, name, caption, tip);
   };
   Button& check = button(8760, 6360, "Command2", "验算(&C)", "验算");
+  checkButton_ = &check;
   check.onClick([this] { runCheck(); });
   setBackColour(check, colour::kLightGrey);
   setDefaultButton(check);
@@ -180,8 +188,7 @@ void Joint_Main::runCheck() {
   lastCheck_.store(in, outcome);
   const JointCheck* check = std::get_if<JointCheck>(&outcome);
   if (check == nullptr) {
-    clearAll({&boltTension_, &pretension_, &boltShear_, &slipResistance_, &panelStress_,
-              &plateThickness_});
+    clearResults();
     showMessage(*this, std::get<Message>(outcome));
     return;
   }
@@ -192,6 +199,11 @@ void Joint_Main::runCheck() {
   slipResistance_.setValue(Num_Text(check->Nvb));
   plateThickness_.setValue(Num_Text(check->t));
   pretension_.setValue(Num_Text(check->P));
+}
+
+void Joint_Main::clearResults() {
+  clearAll({&boltTension_, &pretension_, &boltShear_, &slipResistance_, &panelStress_,
+            &plateThickness_});
 }
 
 void Joint_Main::saveReport() {

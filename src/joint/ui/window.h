@@ -26,10 +26,12 @@ class Joint_Main : public ToolWindow {
 
   void selectRows();
   void runCheck();
+  void clearResults();
   void saveReport();
   void saveRecord();
   void openRecord();
 
+  Button* checkButton_ = nullptr;
   TextBox project_{"Text1", "工程一"};
   TextBox jointMark_{"Text2", "节点1"};
 
