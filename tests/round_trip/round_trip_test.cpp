@@ -116,11 +116,6 @@ std::string fieldOf(const std::string& file, int field) {
   return file.substr(start, file.find('\x01', start) - start);
 }
 
-std::string withField(const std::string& file, int field, std::string_view text) {
-  const std::size_t start = fieldStart(file, field);
-  return file.substr(0, start) + std::string(text) + file.substr(file.find('\x01', start));
-}
-
 // The same text or, for a value held in single precision, the same finite single.
 bool shownAlike(const std::string& left, const std::string& right, bool single) {
   if (left == right) return true;
