@@ -174,6 +174,8 @@ TEST_F(SingleBeamWindow, RefusesContradictoryInputsHoweverTheyCome) {
       {{"Text1", "1-4", 4}, {"Text3", "1", 6}, {"Text4", "3", 7}, {"Text5", "1.5", 8}},  // ≠ L
       {{"Text1", "1-5", 4}, {"Text5", "1.6", 8}},                      // L / c = 3.75 is no count
       {{"Text1", "1-11", 4}, {"Text3", "1.5", 6}, {"Text5", "2", 8}},  // a + c > L / 2
+      // A span of 0 would be checked as one of 0.1 mm, under which any load passes.
+      {{"Text1", "1-1", 4}, {"Text2", "0", 5}},
       // Empty, Sx would make the shear stress 0.
       {custom, {"Text21", "", 31}},
       {custom, {"Text20", "0", 30}},

@@ -72,6 +72,8 @@ bool canBeChecked(const Inputs& in, const LoadCase& loadCase, const Read& r) {
       (uses.c && isEmpty(in.c))) {
     return false;
   }
+  // A span of 0 stands in as 0.1 mm, on which any load would pass.
+  if (Num_Read(in.L) == 0) return false;
   const Given& g = r.design;
   if (!noneNegative(g.L, uses.a ? g.a : 0, uses.b ? g.b : 0, uses.c ? g.c : 0) ||
       !allFinite(g.L, g.a, g.b, g.c, g.load, r.characteristic.load)) {
