@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cups/cups.h>
+#include <dlfcn.h>
 #include <string>
 
 #include "platform/dialogs.h"
@@ -15,15 +16,48 @@
 namespace kit {
 namespace {
 
+// The print system's library, loaded on the first print: linked in, it and the twenty libraries
+// it brings would lengthen every start of the program.
+struct PrintSystem {
+  decltype(&cupsAddOption) addOption = nullptr;
+  decltype(&cupsPrintFile) printFile = nullptr;
+  decltype(&cupsFreeOptions) freeOptions = nullptr;
+
+  [[nodiscard]] bool loaded() const { return addOption && printFile && freeOptions; }
+};
+
+template <typename Function>
+void find(void* library, const char* name, Function& function) {
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): how a loaded symbol is typed
+  function = reinterpret_cast<Function>(dlsym(library, name));
+}
+
+const PrintSystem& printSystem() {
+  static const PrintSystem loaded = [] {
+    PrintSystem system;
+    if (void* library = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL)) {
+      find(library, "cupsAddOption", system.addOption);
+      find(library, "cupsPrintFile", system.printFile);
+      find(library, "cupsFreeOptions", system.freeOptions);
+    }
+    return system;
+  }();
+  return loaded;
+}
+
 // The job number that the print system gives, or 0 when it takes no job: a queue that is missing,
-// stopped or rejecting jobs, a print system that does not answer, a file that cannot be sent.
+// stopped or rejecting jobs, a print system that does not answer or is not installed, a file that
+// cannot be sent.
 int submitJob(std::string_view queue, const QString& file, const QString& title,
               const QPageLayout& page) {
+  const PrintSystem& cups = printSystem();
+  if (!cups.loaded()) return 0;
   cups_option_t* options = nullptr;
-  const int count = cupsAddOption("media", page.pageSize().key().toUtf8().constData(), 0, &options);
-  const int job = cupsPrintFile(std::string(queue).c_str(), QFile::encodeName(file).constData(),
-                                title.toUtf8().constData(), count, options);
-  cupsFreeOptions(count, options);
+  const int count =
+      cups.addOption("media", page.pageSize().key().toUtf8().constData(), 0, &options);
+  const int job = cups.printFile(std::string(queue).c_str(), QFile::encodeName(file).constData(),
+                                 title.toUtf8().constData(), count, options);
+  cups.freeOptions(count, options);
   return job;
 }
 
