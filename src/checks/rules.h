@@ -20,6 +20,17 @@ namespace kit {
 [[nodiscard]] bool allFinite(auto... values) { return (std::isfinite(values) && ...); }
 [[nodiscard]] bool noneNegative(auto... values) { return ((values >= 0) && ...); }
 
+// A size (length, span, width, depth, thickness, distance, section value, strength) describes a
+// structure only above 0; a NaN, from a box that holds no number, is not above 0 either.
+[[nodiscard]] bool allPositive(auto... values) { return ((values > 0) && ...); }
+
+// The slip factors of the friction-type connections reach 0.55 at most, for the best-prepared
+// faying surfaces; a typed factor beyond that, or not above 0, describes no surface.
+inline constexpr double kLargestSlipFactor = 0.55;
+[[nodiscard]] inline bool slipFactorWithinRange(double mu) {
+  return mu > 0 && mu <= kLargestSlipFactor;
+}
+
 [[nodiscard]] std::string withoutBlanks(std::string_view text);
 
 // An editable list of names counts as the text it shows: this is the position of the entry that

@@ -124,11 +124,21 @@ std::string withSignPosition(const std::string& text) {
 
 }  // namespace
 
-double Num_Read(std::string_view text) {
+namespace {
+
+std::optional<double> leadingNumber(std::string_view text) {
   std::string packed(text);
   std::erase_if(packed, [](char c) { return c == ' ' || c == '\t' || c == '\n'; });
   std::string_view rest = packed;
-  return takeNumber(rest).value_or(0);
+  return takeNumber(rest);
+}
+
+}  // namespace
+
+double Num_Read(std::string_view text) { return leadingNumber(text).value_or(0); }
+
+double Num_ReadOrNaN(std::string_view text) {
+  return leadingNumber(text).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
 std::optional<double> Num_ReadStrict(std::string_view text) {

@@ -13,6 +13,11 @@ namespace kit {
 // the largest double again, with its sign.
 [[nodiscard]] double Num_Read(std::string_view text);
 
+// As Num_Read, but NaN when no number begins the text (an empty box, letters, full-width digits
+// such as "１００"), so that a check reading a box that holds no number refuses it rather than
+// taking 0.
+[[nodiscard]] double Num_ReadOrNaN(std::string_view text);
+
 // The number that the whole text is, blanks around it aside.
 [[nodiscard]] std::optional<double> Num_ReadStrict(std::string_view text);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 namespace kit {
 namespace {
@@ -21,6 +22,19 @@ TEST(Rules, ADeflectionLimitIsNeverGuessed) {
   }
   for (const char* text : {"", "L/", "0", "1/-250", "2/500", "1／250", "1:250", "L/1E999"}) {
     EXPECT_EQ(deflectionLimit(text), std::nullopt) << text;
+  }
+}
+
+TEST(Rules, ASizeOrSlipFactorThatDescribesNothingIsRefused) {
+  const double noNumber = std::nan("");
+  EXPECT_TRUE(allPositive(1e-9, 1.0, 1e300));
+  EXPECT_FALSE(allPositive(1.0, 0.0));
+  EXPECT_FALSE(allPositive(-1.0, 1.0));
+  EXPECT_FALSE(allPositive(1.0, noNumber));
+
+  for (const double mu : {0.3, 0.45, 0.55}) EXPECT_TRUE(slipFactorWithinRange(mu)) << mu;
+  for (const double mu : {0.0, -0.3, 0.56, 1.5, 5.0, noNumber}) {
+    EXPECT_FALSE(slipFactorWithinRange(mu)) << mu;
   }
 }
 

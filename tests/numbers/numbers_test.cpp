@@ -42,6 +42,16 @@ TEST(NumberText, ReadsTheLongestNumberThatBeginsTheText) {
   for (const auto& [text, number] : cases) EXPECT_EQ(Num_Read(text), number) << text;
 }
 
+// A box that holds no number is told apart from one that holds 0, so that a check can refuse it.
+TEST(NumberText, ReadingABoxTellsNoNumberFromZero) {
+  for (const std::string text : {"", "  ", "abc", "１００", "inf", "nan", "--1", ".e5", "L/250"}) {
+    EXPECT_TRUE(std::isnan(Num_ReadOrNaN(text))) << text;
+  }
+  const std::pair<std::string, double> numbers[] = {
+      {"0", 0}, {" 12.5kN", 12.5}, {"-3", -3}, {".5", 0.5}, {"1E999", kInfinity}};
+  for (const auto& [text, number] : numbers) EXPECT_EQ(Num_ReadOrNaN(text), number) << text;
+}
+
 // Rounded to 15 digits, the largest doubles are written as a magnitude beyond the range. Worked
 // with exact fractions: 1.7976931348623151E+308 is the least double not
 // below 1.797693134862315E+308, and from it four doubles, the largest the last, round up
