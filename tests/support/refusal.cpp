@@ -14,7 +14,8 @@ std::string withField(const std::string& record, int field, std::string_view tex
 }
 
 void WindowTest::expectRefusedEveryWay(const CheckingTool& tool,
-                                       const std::vector<Contradiction>& table) {
+                                       const std::vector<Contradiction>& table,
+                                       const Message& refusal) {
   use(tool.open());
   pickFile(path("sound.brk"));
   click(tool.save);
@@ -69,7 +70,7 @@ void WindowTest::expectRefusedEveryWay(const CheckingTool& tool,
           break;
         }
       }
-      EXPECT_EQ(messages(), Messages{badInput()});
+      EXPECT_EQ(messages(), Messages{refusal});
       for (const std::string& result : tool.results) EXPECT_EQ(text(result), "") << result;
       pickFile(path("refused.doc"));
       click(tool.report);

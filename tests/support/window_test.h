@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "checks/message.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 #include "platform/window.h"
@@ -126,9 +127,10 @@ class WindowTest : public testing::Test, private QObject {
 
   // Each contradiction reaches the check in three ways: typed and the check clicked, typed with
   // Enter pressed in its last box, and opened from a record, which must keep every text. Each way
-  // the check refuses it with one message and takes away the verdict shown before: no result
-  // stays on show and no report is written.
-  void expectRefusedEveryWay(const CheckingTool& tool, const std::vector<Contradiction>& table);
+  // the check refuses it with one message, `refusal`, and takes away the verdict shown before: no
+  // result stays on show and no report is written.
+  void expectRefusedEveryWay(const CheckingTool& tool, const std::vector<Contradiction>& table,
+                             const Message& refusal = badInput());
 
   // Opens damaged copies of a good record: each changes nothing, or opens and can be checked.
   void tryDamagedRecords(std::string_view saveButton, std::string_view openButton,
