@@ -41,7 +41,8 @@ struct Entry {
 // Inputs that together make a design no check can judge.
 using Contradiction = std::vector<Entry>;
 
-// A tool window with a check, a report and a record, by the names of its controls.
+// A tool window with a check, a report and a record, by the names of its controls; a tool
+// without a report or a record leaves their buttons empty.
 struct CheckingTool {
   std::function<QWidget&()> open;
   std::string check, report, save, reopen;
@@ -126,9 +127,9 @@ class WindowTest : public testing::Test, private QObject {
   bool opensRecord(std::string_view openButton, const std::string& bytes);
 
   // Each contradiction reaches the check in three ways: typed and the check clicked, typed with
-  // Enter pressed in its last box, and opened from a record, which must keep every text. Each way
-  // the check refuses it with one message, `refusal`, and takes away the verdict shown before: no
-  // result stays on show and no report is written.
+  // Enter pressed in its last box, and opened from a record, if the tool keeps one, which must
+  // keep every text. Each way the check refuses it with one message, `refusal`, and takes away the
+  // verdict shown before: no result stays on show and no report is written.
   void expectRefusedEveryWay(const CheckingTool& tool, const std::vector<Contradiction>& table,
                              const Message& refusal = badInput());
 
