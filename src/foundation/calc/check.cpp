@@ -49,7 +49,7 @@ Message verdictOn(const Pressures& p) {
 
 }  // namespace
 
-Message columnOffTheBase() { return notice("砼柱截面应在基础底面之内：ac ≤ L，bc ≤ B"); }
+Message columnOffTheBase() { return notice("砼柱截面应在基础底面之内：\rac ≤ L，bc ≤ B"); }
 
 Check checkFooting(const Inputs& in) {
   const ConcreteGrade* concrete = findEntry(kConcreteGrades, in.concrete);
