@@ -164,8 +164,8 @@ TEST_F(FootingWindow, RefusesBoxesThatHoldNoNumberOrNoSize) {
       {"Text11", noNumber},
       {"Text15", {"abc", "１００", "-1"}},
       {"Text7", noSize},
-      {"Text16", noNumber},
-      {"Text17", noNumber},
+      {"Text16", {"", "abc", "１００", "-1"}},
+      {"Text17", {"", "abc", "１００", "-1"}},
       {"Combo1", {"", "abc", "-1"}},
       {"Combo2", {"", "abc", "-1"}},
       {"Combo3", {"C10", "C35"}},  // C10 has no strength in GB 50010-2002

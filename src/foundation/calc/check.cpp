@@ -10,20 +10,21 @@ namespace {
 
 // A box that holds no number has given NaN, which is neither finite nor above 0.
 bool areSizes(auto... values) { return allFinite(values...) && allPositive(values...); }
-bool areWeightsOrFactors(auto... values) { return allFinite(values...) && noneNegative(values...); }
+// Unit weights and correction factors, and a typed depth of 0, which takes the computed one.
+bool areZeroOrMore(auto... values) { return allFinite(values...) && noneNegative(values...); }
 
 bool isSound(const Capacity& capacity) {
   if (const auto* direct = std::get_if<DirectCapacity>(&capacity)) return areSizes(direct->f);
   const auto& [fk, gamma, etaB, etaD] = std::get<CorrectedCapacity>(capacity);
-  return areSizes(fk) && areWeightsOrFactors(gamma, etaB, etaD);
+  return areSizes(fk) && areZeroOrMore(gamma, etaB, etaD);
 }
 
-// The sign of the length aside, which has a message of its own.
+// A negative length aside, which has a message of its own.
 bool isSound(const Inputs& in) {
   return allFinite(in.length, in.axial, in.moment, in.shear) && in.length != 0 &&
          isSound(in.capacity) &&
          areSizes(in.columnLength, in.columnWidth, in.embedment, in.width) &&
-         areWeightsOrFactors(in.typedDepth, in.gammaM);
+         areZeroOrMore(in.typedDepth, in.gammaM);
 }
 
 // ac and bc in mm, L and B in m.
