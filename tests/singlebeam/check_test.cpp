@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <tuple>
 #include <vector>
 
+#include "numbers/number_text.h"
 #include "numbers/rounding.h"
 #include "singlebeam/calc/record.h"
 #include "singlebeam/calc/report.h"
@@ -146,12 +148,18 @@ TEST(SingleBeamCheck, ShearStrengthOfATubeFollowsBothWebs) {
 }
 
 TEST(SingleBeamCheck, VerdictsJudgeMagnitudes) {
-  Inputs up = openingInputs();
-  up.point = {"-36", "-36", "1.2", "1.4", "-72", "-93.6"};
-  const Check check = checked(up);
-  EXPECT_EQ(resultTexts(check).tauA, "-24.83");
-  EXPECT_EQ(check.tauMax, 24.83);
-  EXPECT_EQ(check.ratio, 428.1F);
+  // A reversed moment at A: Md = 1.2 · -50 + 1.4 · -50 = -130, RA = -Md / L = 21.67 and RB = -RA,
+  // τ = 100 · 21.667 · 357.26 / (11221.81 · 6) = 11.50, σ = 1000 · 130 / (1.05 · 641.24) = 193.08,
+  // f_EI = 0.0642 · -100 · 36 = -231.12 kN·m³, so fmax = -10 mm and 6000 / 9.998 = 600.1.
+  Inputs reversed = openingInputs();
+  reversed.code = "1-14";
+  reversed.moment = {"-50", "-50", "1.2", "1.4", "-100", "-130"};
+  const Check check = checked(reversed);
+  EXPECT_EQ(resultTexts(check).tauB, "-11.5");
+  EXPECT_EQ(check.tauMax, 11.5);
+  EXPECT_EQ(check.sigma, 193.08);
+  EXPECT_EQ(resultTexts(check).fmax, "-10");
+  EXPECT_EQ(check.ratio, 600.1F);
   EXPECT_TRUE(check.passes());
 
   Inputs weak = openingInputs();
@@ -315,6 +323,99 @@ TEST(SingleBeamCheck, RefusesBrokenRulesZeroSectionValuesAndFactorsOfZero) {
   nearlyEven.a = "0.1";
   nearlyEven.b = "0.2";
   EXPECT_EQ(refusalOf(nearlyEven), Message{});
+}
+
+// No number is not 0, and a size, a gravity load or γx out of its range describes no beam.
+TEST(SingleBeamCheck, RefusesABoxThatHoldsNoNumberOrNoSize) {
+  using Texts = std::vector<std::string>;
+  const Texts noNumber{"", "abc", "１００", "inf"};
+  const auto plus = [](Texts texts, const Texts& more) {
+    texts.insert(texts.end(), more.begin(), more.end());
+    return texts;
+  };
+  struct Row {
+    std::string box;
+    std::function<void(Inputs&, const std::string&)> give;
+    Texts refused;
+    Texts checked;  // texts of the same box that still describe a beam
+  };
+  const auto section = [](std::string Inputs::*field) {
+    return [field](Inputs& in, const std::string& text) { in.*field = text; };
+  };
+  const auto load = [](std::string_view code, LoadTexts Inputs::*frame,
+                       std::string LoadTexts::*field) {
+    return [=](Inputs& in, const std::string& text) {
+      in.code = code;
+      in.*frame.*field = text;
+    };
+  };
+  // Case 1-2 with a + b = L kept, so that only the size of a is at fault.
+  const auto pointAt = [](Inputs& in, const std::string& a) {
+    in.code = "1-2";
+    in.a = a;
+    in.b = Num_Text(6 - Num_Read(a));
+  };
+  const std::vector<Row> table{
+      {"L", section(&Inputs::L), plus(noNumber, {"0", "-6"}), {"0.001"}},
+      {"a", pointAt, plus(noNumber, {"0", "-1"}), {"2"}},
+      {"c",
+       [](Inputs& in, const std::string& c) {
+         in.code = "1-5";
+         in.c = c;
+       },
+       plus(noNumber, {"0", "-2"}),
+       {"2"}},
+      {"Ix", section(&Inputs::Ix), plus(noNumber, {"0", "-1"}), {}},
+      {"Wx", section(&Inputs::Wx), plus(noNumber, {"0", "-1"}), {}},
+      {"Sx", section(&Inputs::Sx), plus(noNumber, {"0", "-1"}), {}},
+      // Empty, tf would take the strength of the thinnest plates.
+      {"tf", section(&Inputs::tf), plus(noNumber, {"0", "-8"}), {"40"}},
+      {"tw", section(&Inputs::tw), plus(noNumber, {"0", "-6"}), {}},
+      // 1e12 would make σ 0.
+      {"γx",
+       section(&Inputs::gammaX),
+       plus(noNumber, {"0", "0.99", "1.21", "1e12"}),
+       {"1.0", "1.2"}},
+      {"Pg", load("1-1", &Inputs::point, &LoadTexts::dead), plus(noNumber, {"-36"}), {"0"}},
+      {"Pq", load("1-1", &Inputs::point, &LoadTexts::live), plus(noNumber, {"-36"}), {"0"}},
+      {"Pk",
+       load("1-1", &Inputs::point, &LoadTexts::characteristic),
+       plus(noNumber, {"-72"}),
+       {"0", "80"}},
+      {"Pd",
+       load("1-1", &Inputs::point, &LoadTexts::design),
+       plus(noNumber, {"-93.6"}),
+       {"0", "100"}},
+      {"qg", load("1-7", &Inputs::spread, &LoadTexts::dead), plus(noNumber, {"-3"}), {"0"}},
+      {"qd", load("1-7", &Inputs::spread, &LoadTexts::design), plus(noNumber, {"-15.6"}), {"0"}},
+      // A moment keeps its sign.
+      {"Mg", load("1-14", &Inputs::moment, &LoadTexts::dead), noNumber, {"-108", "0"}},
+      {"Md", load("1-14", &Inputs::moment, &LoadTexts::design), noNumber, {"-280.8"}},
+      // A factor outside the lists is the user's, and 0.9 is on the list.
+      {"γG",
+       load("1-1", &Inputs::point, &LoadTexts::deadFactor),
+       plus(noNumber, {"0", "-1.2"}),
+       {"0.9", "1.6"}},
+      {"γQ",
+       load("1-1", &Inputs::point, &LoadTexts::liveFactor),
+       plus(noNumber, {"0", "-1.4"}),
+       {"1.5"}},
+      // Boxes that the case does not read keep their meaning.
+      {"a of 1-1", section(&Inputs::a), {}, plus(noNumber, {"0", "-1"})},
+      {"qg of 1-1", load("1-1", &Inputs::spread, &LoadTexts::dead), {}, plus(noNumber, {"-3"})},
+  };
+  for (const Row& row : table) {
+    for (const std::string& text : row.refused) {
+      Inputs in = openingInputs();
+      row.give(in, text);
+      EXPECT_EQ(refusalOf(in), badInput()) << row.box << " holds \"" << text << '"';
+    }
+    for (const std::string& text : row.checked) {
+      Inputs in = openingInputs();
+      row.give(in, text);
+      EXPECT_EQ(refusalOf(in), Message{}) << row.box << " holds \"" << text << '"';
+    }
+  }
 }
 
 TEST(SingleBeamRecord, HoldsThirtyEightFieldsAndOpensAgain) {
