@@ -439,8 +439,7 @@ TEST(SingleBeamRecord, HoldsThirtyEightFieldsAndOpensAgain) {
   EXPECT_EQ(parseRecord(*Record_Split(Record_Join(otherGrade), kRecordBound)), std::nullopt);
 }
 
-TEST(SingleBeamReport, SetsOutTheDefaultCheck) {
-  const Check check = checked(openingInputs());
+std::vector<std::string> reportLines(const Check& check) {
   const std::string text = reportText({"工程一", "LL1"}, "2004-4-2 9:28:05", check);
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -448,6 +447,11 @@ TEST(SingleBeamReport, SetsOutTheDefaultCheck) {
     lines.push_back(text.substr(start, end - start));
   }
   lines.push_back(text.substr(start));
+  return lines;
+}
+
+TEST(SingleBeamReport, SetsOutTheDefaultCheck) {
+  const std::vector<std::string> lines = reportLines(checked(openingInputs()));
   EXPECT_EQ(lines,
             (std::vector<std::string>{
                 "                         单跨梁设计验算",
@@ -485,6 +489,108 @@ TEST(SingleBeamReport, SetsOutTheDefaultCheck) {
                 "     验算通过！",
                 std::string(25, '-') + "brakon之单跨梁设计" + std::string(25, '-'),
             }));
+}
+
+// A checker who puts the printed inputs into the printed formula gets the printed number. Each
+// expected number is worked from the line's formula and the inputs the report prints; EI is
+// 206000 N/mm2 · 11221.81 cm4, so that fmax = 1e8 · f_EI / 2.3117e9 mm.
+TEST(SingleBeamReport, EachFormulaGivesTheNumberBesideIt) {
+  struct Case {
+    std::string what;
+    std::function<void(Inputs&)> change;
+    std::vector<std::pair<std::size_t, std::string>> lines;  // index from 0, and the line
+  };
+  const std::vector<Case> table{
+      {"a typed design total is no sum: 36 * 1.2 + 36 * 1.4 is 93.6",
+       [](Inputs& in) { in.point.design = "150"; },
+       {{9, "                设计值Pd（直接输入）    =150  KN"},
+        {21, "     3、最大弯矩    Mmax = Pd * L / 4 =225 KN.M"}}},  // 150 · 6 / 4
+      {"a typed characteristic total: 100 · 6³ / 48 = 450 kN·m³",
+       [](Inputs& in) { in.point.characteristic = "100"; },
+       {{8, "     4、集中力：标准值Pk（直接输入）    =100  KN"},
+        {26, "     4、最大挠度  fmax = Pk * L ^ 3 / 48 * 1 / ( E * I )=19.47  mm   "}}},
+      {"a typed design moment",
+       [](Inputs& in) {
+         in.code = "1-14";
+         in.moment.design = "300";
+       },
+       {{9, "                  设计值Md（直接输入）  =300  KN"},
+        {21, "     3、最大弯矩    Mmax = Md =300 KN.M"}}},
+      // 72 · 2³ / 3 = 192 kN·m³, so 8.3056 mm, and 2 · 2000 / 8.3056 = 481.6.
+      {"a cantilever's ratio is of twice its length",
+       [](Inputs& in) {
+         in.code = "4-1";
+         in.L = "2";
+       },
+       {{27, "     5、相对挠度  v = fmax / (2 * L) =1/ 481.6"}}},
+      // 72 · 1 / 54 · √(35³ / 3) = 159.40 kN·m³, so 6.90 mm; the letters as typed gave 6.07.
+      {"the longer segment of 1-2 is b",
+       [](Inputs& in) {
+         in.code = "1-2";
+         in.a = "1";
+         in.b = "5";
+       },
+       {{26,
+         "     4、最大挠度  fmax =Pk * a / (9 * L) * Sqr((b * b + 2 * b * a) ^ 3 / 3)  * 1 / "
+         "( E * I )=6.9  mm   "}}},
+      // 2 · 72 / 3 · 4³ · 2² / 14² = 62.69 kN·m³, so 2.71 mm; the letters as typed gave 2.66.
+      {"the longer segment of 3-2 is b",
+       [](Inputs& in) {
+         in.code = "3-2";
+         in.a = "2";
+         in.b = "4";
+       },
+       {{26,
+         "     4、最大挠度  fmax = 2 * Pk / 3 * (b ^ 3 * a * a) / (3 * b + a) ^ 2 * 1 / ( E * I "
+         ")=2.71  mm   "}}},
+      // 5 / 32 · 93.6 · 6 = 87.75 under the load, where 3 · 93.6 · 6 / 16 = 105.3 at B governs.
+      {"the moment of 2-1 is the largest within the span",
+       [](Inputs& in) { in.code = "2-1"; },
+       {{21, "     3、跨内弯矩    Mmax = 5 / 32 * Pd * L =87.75 KN.M"}}},
+      // 100 · 46.8 · 357.26 / (11221.81 · 2 · 6) = 12.42.
+      {"a tube's two walls carry the shear",
+       [](Inputs& in) { in.sectionTag = "不等边矩形管"; },
+       {{24, "     2、A处剪应力 τA = RA * Sx / (Ix * 2 * tw)＝12.42  N/mm2   "},
+        {25, "     3、B处剪应力 τB = RB * Sx / (Ix * 2 * tw)＝12.42  N/mm2   "}}},
+      // 12 · 1 · 1.5 / 2 · (9 - 1.5² / 3 - 1 / 12) = 73.5 kN·m³, so 3.18 mm.
+      {"the b of 1-11 is no input",
+       [](Inputs& in) {
+         in.code = "1-11";
+         in.a = "1";
+         in.c = "1";
+       },
+       {{26,
+         "     4、最大挠度  fmax = qk * c * b / 2 * (L * L / 4 - (a + 0.5 * c) ^ 2 / 3 - c * c "
+         "/ 12)(其中b = a + 0.5 * c) * 1 / ( E * I )=3.18  mm   "}}},
+      // L / c = 3.05: the forces take N = 3, RA = 93.6 and Mmax = 8 / 24 · 93.6 · 6.1 = 190.32;
+      // the deflection N = 3.05, (5 · 3.05⁴ - 4 · 3.05² - 1) / (384 · 3.05³) · 72 · 6.1³ = 591.7
+      // kN·m³, so 25.60 mm.
+      {"the N of spaced loads",
+       [](Inputs& in) {
+         in.code = "1-5";
+         in.L = "6.1";
+         in.c = "2";
+       },
+       {{19, "     1、支座反力      RA = (N - 1) / 2 * Pd(其中N=3) =93.6 KN"},
+        {21, "     3、最大弯矩    Mmax = (N * N - 1) / (8 * N) * Pd * L(其中N=3) =190.32 KN.M"},
+        {26,
+         "     4、最大挠度  fmax = (5 * N ^ 4 - 4 * N * N - 1) / (384 * N ^ 3) * Pk * L ^ "
+         "3(其中N=L/c=3.05) * 1 / ( E * I )=25.6  mm   "}}},
+  };
+  for (const Case& c : table) {
+    SCOPED_TRACE(c.what);
+    Inputs in = openingInputs();
+    c.change(in);
+    const std::vector<std::string> lines = reportLines(checked(in));
+    ASSERT_GE(lines.size(), 34U);
+    for (const auto& [index, line] : c.lines) EXPECT_EQ(lines.at(index), line);
+  }
+  // Where L / c is whole, both take N = L / c = 3 and the note stays.
+  Inputs whole = openingInputs();
+  whole.code = "1-5";
+  whole.c = "2";
+  EXPECT_EQ(reportLines(checked(whole)).at(19),
+            "     1、支座反力      RA = (N - 1) / 2 * Pd(其中N=L\\c) =93.6 KN");
 }
 
 }  // namespace

@@ -203,7 +203,16 @@ Outcome checkBeam(const Inputs& inputs) {
   if (r.tf > kThickestPlate || r.tw > kThickestPlate) return thicknessOutOfRange();
   if (!f || !fv) return badInput();
 
-  Check c{.loadCase = loadCase, .inputs = inputs, .f = *f, .fv = *fv};
+  Check c{.loadCase = loadCase,
+          .inputs = inputs,
+          .designLoad = r.design.load,
+          .characteristicLoad = r.characteristic.load,
+          .f = *f,
+          .fv = *fv};
+  if (loadCase->spaced()) {
+    c.wholeN = wholeSpacings(r.design.L, r.design.c);
+    c.ratioN = spacingRatio(r.design.L, r.design.c);
+  }
   const Forces forces = loadCase->forces(r.design);
   c.RA = forces.RA;
   c.RB = forces.RB;

@@ -81,6 +81,12 @@ struct Item {
 struct Check {
   const LoadCase* loadCase;
   Inputs inputs;
+  // The totals of the case's load as the check took them, typed over or not.
+  double designLoad;
+  double characteristicLoad;
+  // The N of equally spaced loads: whole for the forces, L / c as it is for the deflection.
+  float wholeN;
+  float ratioN;
   double RA;    // kN
   double RB;    // kN
   double Mmax;  // kN·m, 0 where the case has no moment formula
