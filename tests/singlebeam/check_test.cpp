@@ -505,6 +505,10 @@ TEST(SingleBeamReport, EachFormulaGivesTheNumberBesideIt) {
        [](Inputs& in) { in.point.design = "150"; },
        {{9, "                设计值Pd（直接输入）    =150  KN"},
         {21, "     3、最大弯矩    Mmax = Pd * L / 4 =225 KN.M"}}},  // 150 · 6 / 4
+      // Read in two decimals, as every total is.
+      {"a total as the check took it",
+       [](Inputs& in) { in.point.characteristic = "72.004"; },
+       {{8, "     4、集中力：标准值Pk=Pg+Pq          =36+36=72  KN"}}},
       {"a typed characteristic total: 100 · 6³ / 48 = 450 kN·m³",
        [](Inputs& in) { in.point.characteristic = "100"; },
        {{8, "     4、集中力：标准值Pk（直接输入）    =100  KN"},

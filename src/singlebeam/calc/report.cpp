@@ -16,40 +16,44 @@ std::string dimensionsLine(const Inputs& in, const Uses& uses) {
   return line;
 }
 
-// The two lines of the case's totals. A total set out as a sum is one that the sum gives; one
-// typed over its box is printed as the value that the check took.
+// The heads of the two lines of a kind of load's totals, up to the name of the total, the sums
+// that follow them, and the blanks that keep "=" in its column after the mark of a typed total.
+struct TotalLines {
+  std::string_view characteristic, characteristicSum;
+  std::string_view design, designSum;
+  std::string_view typedGap;
+};
+
+constexpr TotalLines kPointTotals{"     4、集中力：标准值Pk",
+                                  "=Pg+Pq          =", "                设计值Pd",
+                                  "=Pg*γG+Pq*γQ  =", "    "};
+constexpr TotalLines kSpreadTotals{"     4、均布力：标准值qk",
+                                   "=qg+qq          =", "                设计值qd",
+                                   "=qg*γG+qq*γQ  =", "    "};
+constexpr TotalLines kMomentTotals{"     4、集中弯矩：标准值Mk",
+                                   "=Mg+Mq        =", "                  设计值Md",
+                                   "=Mg*γG+Mq*γQ=", "  "};
+
+// A total is the value that the check took: set out as its sum where the sum gives it, and marked
+// as typed where it was typed over its box.
+std::string totalLine(std::string_view head, std::string_view sum, const std::string& terms,
+                      std::string_view typedGap, bool summed, double taken) {
+  if (summed) return s(head) + s(sum) + terms + "=" + Num_Text(taken) + "  KN";
+  return s(head) + "（直接输入）" + s(typedGap) + "=" + Num_Text(taken) + "  KN";
+}
+
 std::vector<std::string> loadLines(const Check& check) {
   const LoadKind frame = check.loadCase->kind;
+  const TotalLines& t = frame == LoadKind::Point    ? kPointTotals
+                        : frame == LoadKind::Spread ? kSpreadTotals
+                                                    : kMomentTotals;
   const LoadTexts& l = check.inputs.loadsOf(frame);
   const Totals sums = totalsOf(l, frame);
-  const auto line = [](std::string_view head, std::string_view name, std::string_view sum,
-                       std::string_view typedGap, std::string sumText, bool summed, double taken) {
-    if (summed) return s(head) + s(name) + s(sum) + sumText + "  KN";
-    return s(head) + s(name) + "（直接输入）" + s(typedGap) + "=" + Num_Text(taken) + "  KN";
-  };
-  const auto characteristic = [&](std::string_view head, std::string_view name,
-                                  std::string_view sum, std::string_view typedGap) {
-    return line(head, name, sum, typedGap, l.dead + "+" + l.live + "=" + l.characteristic,
-                sums.characteristic == check.characteristicLoad, check.characteristicLoad);
-  };
-  const auto design = [&](std::string_view head, std::string_view name, std::string_view sum,
-                          std::string_view typedGap) {
-    return line(head, name, sum, typedGap,
-                l.dead + "*" + l.deadFactor + "+" + l.live + "*" + l.liveFactor + "=" + l.design,
-                sums.design == check.designLoad, check.designLoad);
-  };
-  switch (frame) {
-    case LoadKind::Point:
-      return {characteristic("     4、集中力：标准值", "Pk", "=Pg+Pq          =", "    "),
-              design("                设计值", "Pd", "=Pg*γG+Pq*γQ  =", "    ")};
-    case LoadKind::Spread:
-      return {characteristic("     4、均布力：标准值", "qk", "=qg+qq          =", "    "),
-              design("                设计值", "qd", "=qg*γG+qq*γQ  =", "    ")};
-    case LoadKind::Moment:
-      return {characteristic("     4、集中弯矩：标准值", "Mk", "=Mg+Mq        =", "  "),
-              design("                  设计值", "Md", "=Mg*γG+Mq*γQ=", "  ")};
-  }
-  return {};
+  return {totalLine(t.characteristic, t.characteristicSum, l.dead + "+" + l.live, t.typedGap,
+                    sums.characteristic == check.characteristicLoad, check.characteristicLoad),
+          totalLine(t.design, t.designSum,
+                    l.dead + "*" + l.deadFactor + "+" + l.live + "*" + l.liveFactor, t.typedGap,
+                    sums.design == check.designLoad, check.designLoad)};
 }
 
 // The forces take a whole number of spacings, the deflection L / c as it is; where the two differ
