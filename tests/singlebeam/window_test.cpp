@@ -292,6 +292,7 @@ TEST_F(SingleBeamWindow, ASectionPickedWithoutItsValuesIsRefused) {
   EXPECT_EQ(messages(), Messages{badInput()});
   EXPECT_EQ(results(), Texts(8));
   EXPECT_EQ(texts({"Label30", "Label31", "Label32", "Label33"}), Texts(4));
+  expectTidy("singlebeam_pick_refused");
 
   designer.receiveSection({sections::SectionSketch::SymmetricH, "对称H型钢", "H型钢：350*200*6*8",
                            "6", "8", "11221.81", "641.24", "357.26", "40.85"});
