@@ -186,8 +186,7 @@ TEST_F(SingleBeamWindow, RefusesContradictoryInputsHoweverTheyCome) {
       {{"Combo1", "", 25}},
       {{"Combo2", "0", 26}},
       {{"Combo1", "abc", 25}},
-      // A box that holds no number is no 0, and a size is above 0: each of these passed once on a
-      // stand-in.
+      // A box that holds no number is no 0, and a size is above 0.
       {{"Text2", "abc", 5}},
       {{"Text1", "1-2", 4}, {"Text4", "6", 7}, {"Text3", "0", 6}},   // a + b = L kept
       {{"Text1", "1-2", 4}, {"Text4", "7", 7}, {"Text3", "-1", 6}},  // the load off the span
