@@ -589,6 +589,15 @@ TEST(SingleBeamReport, EachFormulaGivesTheNumberBesideIt) {
     ASSERT_GE(lines.size(), 34U);
     for (const auto& [index, line] : c.lines) EXPECT_EQ(lines.at(index), line);
   }
+  // The reactions are the only formulas of 2-4 in N, and say which N they took. N = 3 spacings
+  // hold loads of 93.6 at 2 and 4 m: RA = (27 - 12 + 1) / 24 · 93.6 = 62.4, as the sum of
+  // P b² (3 L - b) / (2 L³) over b = 4 and 2 gives.
+  Inputs propped = openingInputs();
+  propped.code = "2-4";
+  propped.c = "2";
+  EXPECT_EQ(
+      reportLines(checked(propped)).at(19),
+      "     1、支座反力      RA = (3 * N * N - 4 * N + 1) / (8 * N) * Pd(其中N=L\\c) =62.4 KN");
   // Where L / c is whole, both take N = L / c = 3 and the note stays.
   Inputs whole = openingInputs();
   whole.code = "1-5";

@@ -56,17 +56,19 @@ std::vector<std::string> loadLines(const Check& check) {
                     sums.design == check.designLoad, check.designLoad)};
 }
 
-// The forces take a whole number of spacings, the deflection L / c as it is; where the two differ
-// the note says which N each formula took.
+// The forces take a whole number of spacings, the deflection L / c as it is. Where the two differ
+// the note says which N each formula took; a formula of the forces in N that has no note of its
+// own takes one, as it may be the only line that names N.
 constexpr std::string_view kSpacingNote = R"((其中N=L\c))";
 
 std::string withSpacings(std::string_view text, const Check& check, bool forces) {
-  if (!check.loadCase->spaced() || check.wholeN == check.ratioN || !text.ends_with(kSpacingNote)) {
-    return s(text);
-  }
-  const std::string note = forces ? "(其中N=" + Num_Text(check.wholeN) + ")"
-                                  : "(其中N=L/c=" + Num_Text(check.ratioN) + ")";
-  return s(text.substr(0, text.size() - kSpacingNote.size())) + note;
+  if (!check.loadCase->spaced()) return s(text);
+  const bool noted = text.ends_with(kSpacingNote);
+  if (!noted && !(forces && text.find('N') != std::string_view::npos)) return s(text);
+  const std::string_view formula = noted ? text.substr(0, text.size() - kSpacingNote.size()) : text;
+  if (check.wholeN == check.ratioN) return s(formula) + s(kSpacingNote);
+  return s(formula) + (forces ? "(其中N=" + Num_Text(check.wholeN) + ")"
+                              : "(其中N=L/c=" + Num_Text(check.ratioN) + ")");
 }
 
 }  // namespace
