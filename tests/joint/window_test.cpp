@@ -62,6 +62,7 @@ TEST_F(JointWindow, ShowsResultsAndEmptiesThemOnRefusal) {
   click("Command2");
   EXPECT_EQ(results(), Texts(6));
   EXPECT_EQ(messages(), Messages{badInput()});
+  expectTidy("joint_refused");
 }
 
 TEST_F(JointWindow, RowsOpenCopyAndEmptyTheSpans) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "checks/rules.h"
 #include "checks/steel.h"
@@ -19,45 +20,63 @@ std::string_view gradeOf(const Inputs& in) { return in.Joint_Q235 ? "Q235" : "Q3
 
 float single(double value) { return static_cast<float>(value); }
 
-// Why the inputs describe no joint, or nothing. A box that holds no number is an input error; a
-// size of the plate or panel that is none is named, as its box names it on being left; the last
-// tests hold the sizes against one another.
-std::optional<Message> refusalOf(const Inputs& in, int rows, double mu) {
-  bool numbers = allFinite(in.b, in.bs, in.ew, in.ef, in.tw, in.a, mu, in.moment, in.shear,
-                           in.span(1), in.span(2));
-  bool spansPositive = true;
+// Whether every box that the check reads holds a number: the spans in use among them, and the
+// panel zone of a beam-to-column joint.
+bool allNumbers(const Inputs& in, int rows) {
+  bool numbers = allFinite(in.b, in.bs, in.ew, in.ef, in.tw, in.a, in.moment, in.shear, in.span(1),
+                           in.span(2)) &&
+                 (!in.Joint_BeamColumn || allFinite(in.db, in.dc, in.tc));
   for (int number = 3; number <= lastSpan(rows); ++number) {
     numbers = numbers && allFinite(in.span(number));
-    spansPositive = spansPositive && allPositive(in.span(number));
   }
-  if (in.Joint_BeamColumn) numbers = numbers && allFinite(in.db, in.dc, in.tc);
-  if (!numbers) return badInput();
+  return numbers;
+}
 
+bool spansPositive(const Inputs& in, int rows) {
+  for (int number = 3; number <= lastSpan(rows); ++number) {
+    if (!allPositive(in.span(number))) return false;
+  }
+  return true;
+}
+
+// The first size of plate or panel that is none, named as its box names it on being left.
+std::optional<Message> sizeThatIsNone(const Inputs& in) {
   if (in.b == 0) return notice("截面宽不应为 0 ");
   if (in.b < 0) return notice("截面宽不应 ≤ 0 ");
-  if (in.ew <= 0) return notice("ew 不应 ≤ 0 ");
-  if (in.ef <= 0) return notice("ef 不应 ≤ 0 ");
-  if (in.Joint_BeamColumn) {
-    if (in.db <= 0) return notice("db 不应 ≤ 0 ");
-    if (in.dc <= 0) return notice("dc 不应 ≤ 0 ");
-    if (in.tc <= 0) return notice("tc 不应 ≤ 0 ");
+  std::vector<std::pair<const char*, double>> sizes{{"ew", in.ew}, {"ef", in.ef}};
+  if (in.Joint_BeamColumn) sizes.insert(sizes.end(), {{"db", in.db}, {"dc", in.dc}, {"tc", in.tc}});
+  for (const auto& [name, size] : sizes) {
+    if (size <= 0) return notice(std::string(name) + " 不应 ≤ 0 ");
   }
-  // A plate without a stiffener has bs 0, and one stiffened everywhere a 0.
-  if (!spansPositive || !allPositive(in.tw) || !noneNegative(in.bs, in.a)) return badInput();
-  if (!slipFactorWithinRange(mu)) return notice("摩擦面抗滑移系数应满足 0 < μ ≤ 0.55！");
+  return std::nullopt;
+}
 
+// Sizes that contradict one another.
+std::optional<Message> contradiction(const Inputs& in, int rows) {
   // The edge distances may be left at 0, as no formula takes them; below 0 a row is off the plate.
   if (!noneNegative(in.span(1), in.span(2))) return notice("螺栓排超出端板：ef1、ef2 不应小于 0！");
   // Each column of bolts stands ew clear of its face of the web.
   if (2 * in.ew + in.tw >= in.b) return notice("两列螺栓的间距 2*ew+tw 应小于端板宽度 b！");
   // The outermost rows stand on the extensions of the plate, beyond the flanges; the spans between
   // them reach from flange to flange, which the beam's end depth holds.
-  if (in.Joint_BeamColumn) {
-    double betweenFlanges = 0;
-    for (int number = 5; number <= lastSpan(rows); ++number) betweenFlanges += in.span(number);
-    if (betweenFlanges > in.db) return notice("两翼缘之间的螺栓位置尺寸之和不应大于梁端高度 db！");
+  double betweenFlanges = 0;
+  for (int number = 5; number <= lastSpan(rows); ++number) betweenFlanges += in.span(number);
+  if (in.Joint_BeamColumn && betweenFlanges > in.db) {
+    return notice("两翼缘之间的螺栓位置尺寸之和不应大于梁端高度 db！");
   }
   return std::nullopt;
+}
+
+// Why the inputs describe no joint, or nothing.
+std::optional<Message> refusalOf(const Inputs& in, int rows, double mu) {
+  if (!allNumbers(in, rows) || !allFinite(mu)) return badInput();
+  if (std::optional<Message> refusal = sizeThatIsNone(in)) return refusal;
+  // A plate without a stiffener has bs 0, and one stiffened everywhere a 0.
+  if (!spansPositive(in, rows) || !allPositive(in.tw) || !noneNegative(in.bs, in.a)) {
+    return badInput();
+  }
+  if (!slipFactorWithinRange(mu)) return notice("摩擦面抗滑移系数应满足 0 < μ ≤ 0.55！");
+  return contradiction(in, rows);
 }
 
 // Distances in mm from the centroid of the rows in use.
