@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 
 #include "beam/calc/report.h"
 #include "checks/steel.h"
@@ -40,11 +41,6 @@ TEST(BeamCheck, EffectsFollowTheInputsAndAreJudgedBySize) {
       {[](Inputs& in) { in.l = 1, in.g = 120; },
        {55.09, 125.67, 138.24, 0.36, 2777.7},
        {true, false, true}},
-      // Uplift.
-      {[](Inputs& in) { in.q = -4; }, {-25.27, -57.64, -10.56, -3.5, -1714.2}, {true, true, true}},
-      {[](Inputs& in) { in.q = -12; },
-       {-176.42, -402.45, -73.77, -34.89, -171.9},
-       {false, true, false}},
       // A flange ratio of 13 still earns γx = 1.05 in Q235, but not in Q345.
       {[](Inputs& in) { in.section.B = 214; },
        {88.56, 149.79, 36.16, 14.93, 401.8},
@@ -56,16 +52,6 @@ TEST(BeamCheck, EffectsFollowTheInputsAndAreJudgedBySize) {
       {[](Inputs& in) { in.b = 2.1F, in.section.tf = 8.3F; },
        {62.16, 137.96, 25.94, 13.75, 436.3},
        {true, true, true}},
-      // Zero guards.
-      {[](Inputs& in) { in.section.tw = 0; },
-       {87.37, 243.91, 1994021.72, 24.3, 246.9},
-       {false, false, false}},
-      {[](Inputs& in) { in.section.tf = 0; },
-       {87.15, 968.33, 48.41, 91.86, 65.3},
-       {false, true, false}},
-      {[](Inputs& in) { in.section.H = 0; },
-       {87.37, 0.08, -909.38, 25326.01, 0.2},
-       {true, false, false}},
   };
   for (const auto& [edit, expected, verdicts] : cases) {
     const Check c = checkOf(edit);
@@ -162,22 +148,72 @@ TEST(BeamCheck, ValueAtItsLimitPassesAndShowsEqualOnlyInAPassingBeam) {
 }
 
 TEST(BeamCheck, WhatCannotBeJudgedIsRefused) {
+  constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
   const Edit spoilers[] = {
       [](Inputs& in) { in.limit.reset(); },
+      // A box that holds no number, each input in turn.
+      [](Inputs& in) { in.l = kNoNumber; },
+      // The empty loaded width would have left the self-weight alone: σ 3.92 for 201.01.
+      [](Inputs& in) { in.b = static_cast<float>(kNoNumber); },
+      [](Inputs& in) { in.g = kNoNumber; },
+      [](Inputs& in) { in.q = kNoNumber; },
+      [](Inputs& in) { in.gammaG = kNoNumber; },
+      [](Inputs& in) { in.gammaQ = kNoNumber; },
+      [](Inputs& in) { in.section.H = kNoNumber; },
+      [](Inputs& in) { in.section.B = kNoNumber; },
+      [](Inputs& in) { in.section.tw = kNoNumber; },
+      [](Inputs& in) { in.section.tf = static_cast<float>(kNoNumber); },
+      // Sizes of 0 or below.
+      [](Inputs& in) { in.l = 0; },
       [](Inputs& in) { in.l = -6; },
+      [](Inputs& in) { in.b = 0; },
       [](Inputs& in) { in.b = -3; },
-      [](Inputs& in) { in.gammaQ = -1.4; },
-      // Without its factor, as an empty box reads, a part of the load drops out of the design.
-      [](Inputs& in) { in.gammaG = 0; },
-      [](Inputs& in) { in.gammaQ = 0; },
+      [](Inputs& in) { in.section.H = 0; },
+      [](Inputs& in) { in.section.tw = 0; },
       [](Inputs& in) { in.section.tw = -6; },
       [](Inputs& in) { in.section.tf = -8; },
+      // A flange 0 wide or 0 thick passed on a short span.
+      [](Inputs& in) { in.l = 1, in.section.B = 0; },
+      [](Inputs& in) { in.l = 1, in.section.tf = 0; },
+      // Gravity loads below 0 cancel the other load: a dead load of -3 passed.
+      [](Inputs& in) { in.g = -3; },
+      [](Inputs& in) { in.q = -4; },
+      // Without its factor a part of the load drops out of the design; below 0 it lifts.
+      [](Inputs& in) { in.gammaG = 0; },
+      [](Inputs& in) { in.gammaQ = 0; },
+      [](Inputs& in) { in.gammaQ = -1.4; },
       [](Inputs& in) { in.g = 1E39; },
-      // The flanges overlap, and the formulas would pass both.
-      [](Inputs& in) { in.section.H = 30, in.section.tf = 90; },
-      [](Inputs& in) { in.section.H = 0, in.section.tf = 90; },
   };
   for (const Edit& spoil : spoilers) EXPECT_EQ(refusalOf(spoil), badInput()) << &spoil - spoilers;
+
+  // Loads of 0 are loads: the self-weight alone, G 0.32 kN/m over 6 m, M = 1.2·0.32·36/8 = 1.72.
+  EXPECT_EQ(checkOf([](Inputs& in) { in.g = 0, in.q = 0; }).M, 1.72);
+}
+
+// The formulas would find a section strong whose flanges meet or whose web is as wide as they.
+TEST(BeamCheck, RefusesASectionThatIsNoH) {
+  const auto flangesMeet = [](const char* twoTf, const char* H) {
+    return notice(std::string("截面不成H形：两翼缘厚 2*tf= ") + twoTf + "mm 不小于截面高 H= " + H +
+                  "mm！");
+  };
+  const auto webFillsFlange = [](const char* tw, const char* B) {
+    return notice(std::string("截面不成H形：腹板厚 tw= ") + tw + "mm 不小于截面宽 B= " + B +
+                  "mm！");
+  };
+  const struct {
+    Edit edit;
+    Message refusal;
+  } cases[] = {
+      {[](Inputs& in) { in.section.H = 30, in.section.tf = 20; }, flangesMeet("40", "30")},
+      {[](Inputs& in) { in.section.H = 16; }, flangesMeet("16", "16")},
+      {[](Inputs& in) { in.section.tw = 150; }, webFillsFlange("150", "150")},
+      {[](Inputs& in) { in.section.tw = 12, in.section.B = 10; }, webFillsFlange("12", "10")},
+  };
+  for (const auto& [edit, refusal] : cases) EXPECT_EQ(refusalOf(edit), refusal) << refusal.text;
+
+  // Just an H: a web 0.1 mm deep, and a web 0.1 mm thinner than the flanges are wide.
+  EXPECT_FALSE(refusalOf([](Inputs& in) { in.section.H = 16.1; }));
+  EXPECT_FALSE(refusalOf([](Inputs& in) { in.section.tw = 12, in.section.B = 12.1; }));
 }
 
 // b/t = (B - 6) / 16 may reach 15 √(235/fy): 15 for Q235, 12.380 for Q345. The label shows the

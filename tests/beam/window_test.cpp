@@ -8,6 +8,16 @@ namespace {
 
 class BeamWindow : public WindowTest {
  protected:
+  const CheckingTool tool_{
+      .open = []() -> QWidget& { return showWindow<beam_Form1>(); },
+      .check = "Command1",
+      .report = "Command4",
+      .save = "Command6",
+      .reopen = "Command7",
+      .results = {"Label13", "Label15", "Label58", "Label17", "Label19", "Label21", "Label23",
+                  "Label25", "Label27", "Label29", "Label50", "Label51", "Label52", "Label30",
+                  "Label31", "Label32", "Label33"}};
+
   BeamWindow() { open<beam_Form1>(); }
 
   Texts results() const {
@@ -71,27 +81,48 @@ TEST_F(BeamWindow, ShowsPassFailureAndRefusal) {
   EXPECT_EQ(results(), Texts(17));
 }
 
-// Fields of the record: 2 the span, 6 and 7 the factors, 8 the deflection limit, 9 and 12 H and tf.
+// Each box of the check, by its field of the record, with texts that hold no number, and sizes
+// of 0 or below. Loads of 0 are loads, and the self-weight alone is checked.
 TEST_F(BeamWindow, RefusesContradictoryInputsHoweverTheyCome) {
-  const std::vector<Contradiction> table{
-      // An empty factor reads 0, and its part of the load would drop out of the design load.
-      {{"Combo1", "", 6}},
-      {{"Combo2", "0", 7}},                       // the live load would drop out
-      {{"Combo1", "-1.2", 6}},                    // the dead load would lift
-      {{"Text1", "-6", 2}},                       // no span
-      {{"Combo3", "1/", 8}},                      // no limit
-      {{"Text8", "20", 12}, {"Text5", "30", 9}},  // the flanges overlap
+  const struct {
+    const char* box;
+    int field;
+    std::vector<const char*> texts;
+  } boxes[] = {
+      {"Text1", 2, {"", "abc", "0", "-6"}},        // span
+      {"Text2", 3, {"", "１００", "0", "-3"}},     // loaded width
+      {"Text3", 4, {"", "abc", "-3"}},             // dead load
+      {"Text4", 5, {"", "１００", "-2"}},          // live load
+      {"Combo1", 6, {"", "abc", "0", "-1.2"}},     // γG
+      {"Combo2", 7, {"", "abc", "0", "-1.4"}},     // γQ
+      {"Combo3", 8, {"", "1/", "1/0", "1/-250"}},  // deflection limit
+      {"Text5", 9, {"", "abc", "0", "-300"}},      // H
+      {"Text6", 10, {"", "１００", "0", "-150"}},  // B
+      {"Text7", 11, {"", "abc", "0", "-6"}},       // tw
+      {"Text8", 12, {"", "abc", "0", "-8"}},       // tf
   };
-  expectRefusedEveryWay(
-      {.open = []() -> QWidget& { return showWindow<beam_Form1>(); },
-       .check = "Command1",
-       .report = "Command4",
-       .save = "Command6",
-       .reopen = "Command7",
-       .results = {"Label13", "Label15", "Label58", "Label17", "Label19", "Label21", "Label23",
-                   "Label25", "Label27", "Label29", "Label50", "Label51", "Label52", "Label30",
-                   "Label31", "Label32", "Label33"}},
-      table);
+  std::vector<Contradiction> table;
+  for (const auto& [box, field, texts] : boxes) {
+    for (const char* text : texts) table.push_back({{box, text, field}});
+  }
+  // A flange 0 wide or 0 thick passed on a short span, while b/t said 不满足！.
+  table.push_back({{"Text1", "1", 2}, {"Text6", "0", 10}});
+  table.push_back({{"Text1", "1", 2}, {"Text8", "0", 12}});
+  expectRefusedEveryWay(tool_, table);
+
+  // Flanges that meet, and a web as wide as the flanges, with the message that says so.
+  expectRefusedEveryWay(tool_, {{{"Text8", "20", 12}, {"Text5", "30", 9}}},
+                        notice("截面不成H形：两翼缘厚 2*tf= 40mm 不小于截面高 H= 30mm！"));
+  expectRefusedEveryWay(tool_, {{{"Text7", "150", 11}}},
+                        notice("截面不成H形：腹板厚 tw= 150mm 不小于截面宽 B= 150mm！"));
+}
+
+// The self-weight alone, G = 0.32 kN/m: M = 1.2·0.32·6²/8 = 1.728, V = 1.2·0.32·6/2 = 1.152.
+TEST_F(BeamWindow, ChecksTheSelfWeightAlone) {
+  type("Text3", "0");
+  type("Text4", "0");
+  EXPECT_EQ(answerTo("Command1").icon, Icon::Exclamation);
+  EXPECT_EQ(texts({"Label19", "Label21"}), (Texts{"1.72", "1.15"}));
 }
 
 TEST_F(BeamWindow, TypedDeflectionLimitCounts) {
