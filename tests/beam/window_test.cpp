@@ -286,21 +286,97 @@ TEST_F(ConnectionWindow, ChecksWhatIsOnShow) {
   EXPECT_EQ(answerTo("Command1"), holds_);
 }
 
-TEST_F(ConnectionWindow, TakesTheLatestShearButKeepsItsPlate) {
+// The plate width proposed at opening stays; the shear is that of the beam check of the inputs on
+// show, and of none once they change.
+TEST_F(ConnectionWindow, TakesTheShearOfTheCurrentBeamCheckButKeepsItsPlate) {
   use(theWindow<beam_Form1>());
   type("Text3", "12");  // V = 156 kN against 146.4
   type("Text5", "400");
   click("Command1");
-  type("Text5", "500");
   openConnection();
   EXPECT_EQ(text("Text3"), " 240");
   EXPECT_EQ(answerTo("Command1"), slips_);
 
+  use(theWindow<beam_Form1>());
+  type("Text5", "500");
+  EXPECT_EQ(answerTo("Command5"), beamNotChecked());
+  use(*shownWindow("beam_Form2"));
+  EXPECT_EQ(answerTo("Command1"), beamNotChecked());
+
   press(Qt::Key_Escape);
+  use(theWindow<beam_Form1>());
+  click("Command1");
   openConnection();
   EXPECT_EQ(text("Text3"), " 440");
+  EXPECT_EQ(answerTo("Command1"), slips_);
+  // Closed with its check current, the beam leaves it to the connection, until a beam window opens
+  // again with no check.
   theWindow<beam_Form1>().close();
   EXPECT_EQ(answerTo("Command1"), slips_);
+  showWindow<beam_Form1>();
+  EXPECT_EQ(answerTo("Command1"), beamNotChecked());
+}
+
+TEST_F(ConnectionWindow, NeedsACompletedCheckOfTheBeam) {
+  // A span of 0 is refused, and leaves no shear of 0 to check against.
+  use(theWindow<beam_Form1>());
+  type("Text1", "0");
+  click("Command1");
+  std::ignore = messages();
+  use(*shownWindow("beam_Form2"));
+  EXPECT_EQ(answerTo("Command1"), beamNotChecked());
+  use(theWindow<beam_Form1>());
+  EXPECT_EQ(answerTo("Command5"), beamNotChecked());
+
+  // Closed with a stale check, and opened afresh, the beam leaves nothing either.
+  type("Text1", "6");
+  click("Command1");
+  type("Text1", "7");
+  theWindow<beam_Form1>().close();
+  use(*shownWindow("beam_Form2"));
+  EXPECT_EQ(answerTo("Command1"), beamNotChecked());
+  open<beam_Form1>();
+  click("Command1");
+  std::ignore = messages();
+  use(*shownWindow("beam_Form2"));
+  EXPECT_EQ(answerTo("Command1"), holds_);
+}
+
+// Each box, by the button and by Enter: no number, 0 and below, a slip factor beyond the lists,
+// and a plate that does not fit between the flanges, 300 - 2·8 = 284 mm apart.
+TEST_F(ConnectionWindow, RefusesWhatDescribesNoConnection) {
+  const Message slip = notice("抗滑移系数应大于 0 且不大于 0.55！");
+  const auto wide = [](const char* L) {
+    return notice(std::string("连接板宽度L= ") + L + "mm 大于梁腹板净高 H-2*tf= 284mm！");
+  };
+  const struct {
+    const char* box;
+    const char* text;
+    Message refusal;
+  } cases[] = {
+      {"Combo1", "", badInput()},      {"Combo1", "abc", badInput()},
+      {"Combo1", "5", slip},           {"Combo1", "0.56", slip},
+      {"Combo1", "0", slip},           {"Combo1", "-0.35", slip},
+      {"Text2", "", badInput()},       {"Text2", "１０", badInput()},
+      {"Text2", "0", badInput()},      {"Text2", "-10", badInput()},
+      {"Text3", "", badInput()},       {"Text3", "abc", badInput()},
+      {"Text3", "0", badInput()},      {"Text3", "-240", badInput()},
+      {"Text3", "1000", wide("1000")}, {"Text3", "284.5", wide("284.5")},
+      {"Combo2", "M18", badInput()},
+  };
+  for (const auto& [box, text, refusal] : cases) {
+    SCOPED_TRACE(std::string(box) + " holds \"" + text + '"');
+    const std::string before = this->text(box);
+    type(box, text);
+    EXPECT_EQ(answerTo("Command1"), refusal);
+    focus(box);
+    press(Qt::Key_Return);
+    EXPECT_EQ(messages(), Messages{refusal});
+    type(box, before);
+  }
+  type("Combo1", "0.55");
+  type("Text3", "284");
+  EXPECT_EQ(answerTo("Command1"), holds_);
 }
 
 TEST_F(ConnectionWindow, CountOutOfRangeBlocksTheCheck) {
