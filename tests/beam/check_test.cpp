@@ -131,6 +131,60 @@ TEST(BeamCheck, ReportNamesThePlasticFactorUsed) {
   EXPECT_STREQ(formulaLine({8.44, 3, 4, 3.5, 1.2, 1.4, 150, {400, 269, 8, 10, false}}), "1.0");
 }
 
+// A checker puts the inputs that the report prints into the formulas it prints, and must get the
+// numbers it prints, cut to two decimals. The formulas of before left γG off the self-weight in
+// the moment and shear, and the self-weight out of the deflection.
+TEST(BeamCheck, ReportFormulasGiveTheNumbersBesideThem) {
+  const auto linesOf = [](const Inputs& inputs) {
+    const std::string report = reportText("L1", "", std::get<Check>(checkBeam(inputs)));
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
+      end = report.find('\r', start);
+      lines.push_back(report.substr(start, end - start));
+    }
+    return lines;
+  };
+  const struct {
+    Inputs inputs;
+    std::array<std::string, 6> printedInputs;  // γG, Ix, G, qkl, qdl and L as they are printed
+    std::array<std::string, 3> formulas;       // moment, shear, deflection
+  } cases[] = {
+      // qdl + γG·0.01·G = 19.2 + 1.2·0.32 = 19.584 kN/m over 6 m: M = 19.584·36/8 = 88.128 and
+      // V = 19.584·6/2 = 58.752 (without γG: 87.84 and 58.56). f = 5/384·(15 + 0.32)·6000⁴ /
+      // (206E3·6262.43E4) = 20.0398 mm (without the self-weight: 19.62).
+      {{6, 3, 3, 2, 1.2, 1.4, 250, {300, 150, 6, 8, false}},
+       {" 1.2", " 6262.43", " 32", " 15", " 19.2", " 6"},
+       {"跨中弯矩：  Mmax=1/8*(qdl+γG*0.01*G)*L^2= 88.12   KN.M",
+        "支座剪力：    Vmax=1/2*(qdl+γG*0.01*G)*L= 58.75   KN",
+        "跨中挠度:f=5/384*((qkl+0.01*G)*L^4)/(206E3*Ix)= 20.03 mm"}},
+      // A heavy Q345 section, H400*200*10*40: Ix = 54784 cm4, G = 0.00785·192 = 1.5 kN/m;
+      // qdl = 3·(1.35·3 + 1.4·2) = 20.55. qdl + 1.35·1.5 = 22.575: M = 101.5875 and
+      // V = 67.725 (without γG: 99.22 and 66.15); f = 5/384·(15 + 1.5)·6000⁴ / (206E3·54784E4)
+      // = 2.4672 (without the self-weight: 2.24, 9 % low).
+      {{6, 3, 3, 2, 1.35, 1.4, 250, {400, 200, 10, 40, true}},
+       {" 1.35", " 54784", " 150", " 15", " 20.55", " 6"},
+       {"跨中弯矩：  Mmax=1/8*(qdl+γG*0.01*G)*L^2= 101.58   KN.M",
+        "支座剪力：    Vmax=1/2*(qdl+γG*0.01*G)*L= 67.72   KN",
+        "跨中挠度:f=5/384*((qkl+0.01*G)*L^4)/(206E3*Ix)= 2.46 mm"}},
+  };
+  const std::string indent(10, ' ');
+  for (const auto& [inputs, printedInputs, formulas] : cases) {
+    const std::vector<std::string> lines = linesOf(inputs);
+    ASSERT_EQ(lines.size(), 38U);
+    const auto after = [&lines](std::size_t line, std::string_view caption) {
+      const std::size_t at = lines.at(line).find(caption);
+      return at == std::string::npos ? "" : lines[line].substr(at + caption.size());
+    };
+    EXPECT_EQ((std::array{after(11, "γG："), after(18, "Ix："), after(21, "G："),
+                          after(26, "qkl=qk*B="), after(27, "qdl=qd*B="), after(5, "L：")}),
+              (std::array{printedInputs[0], printedInputs[1] + "   cm4",
+                          printedInputs[2] + "   Kg/M", printedInputs[3] + "   KN/M",
+                          printedInputs[4] + "   KN/M", printedInputs[5] + "   M"}));
+    EXPECT_EQ((std::array{lines[28], lines[29], lines[34]}),
+              (std::array{indent + formulas[0], indent + formulas[1], indent + formulas[2]}));
+  }
+}
+
 TEST(BeamCheck, MessageMarksEachFailure) {
   EXPECT_EQ(messageOf(checkOf([](Inputs& in) { in.l = 9, in.section.q345 = true; })),
             (Message{"弯曲正应力    σ=  452.31N/mm2 >  抗弯设计值 σk : 310N/mm2 false! \r"
