@@ -247,12 +247,12 @@ TEST(BeamCheck, WhatCannotBeJudgedIsRefused) {
 // The formulas would find a section strong whose flanges meet or whose web is as wide as they.
 TEST(BeamCheck, RefusesASectionThatIsNoH) {
   const auto flangesMeet = [](const char* twoTf, const char* H) {
-    return notice(std::string("截面不成H形：两翼缘厚 2*tf= ") + twoTf + "mm 不小于截面高 H= " + H +
-                  "mm！");
+    return notice(std::string("截面不成H形！\r两翼缘厚 2*tf= ") + twoTf +
+                  "mm 不小于截面高 H= " + H + "mm");
   };
   const auto webFillsFlange = [](const char* tw, const char* B) {
-    return notice(std::string("截面不成H形：腹板厚 tw= ") + tw + "mm 不小于截面宽 B= " + B +
-                  "mm！");
+    return notice(std::string("截面不成H形！\r腹板厚 tw= ") + tw + "mm 不小于截面宽 B= " + B +
+                  "mm");
   };
   const struct {
     Edit edit;

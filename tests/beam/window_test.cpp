@@ -79,6 +79,7 @@ TEST_F(BeamWindow, ShowsPassFailureAndRefusal) {
   type("Combo3", "1/0");
   EXPECT_EQ(answerTo("Command1"), badInput());
   EXPECT_EQ(results(), Texts(17));
+  expectTidy("beam_refused");
 }
 
 // Each box of the check, by its field of the record, with texts that hold no number, and sizes
@@ -112,9 +113,9 @@ TEST_F(BeamWindow, RefusesContradictoryInputsHoweverTheyCome) {
 
   // Flanges that meet, and a web as wide as the flanges, with the message that says so.
   expectRefusedEveryWay(tool_, {{{"Text8", "20", 12}, {"Text5", "30", 9}}},
-                        notice("截面不成H形：两翼缘厚 2*tf= 40mm 不小于截面高 H= 30mm！"));
+                        notice("截面不成H形！\r两翼缘厚 2*tf= 40mm 不小于截面高 H= 30mm"));
   expectRefusedEveryWay(tool_, {{{"Text7", "150", 11}}},
-                        notice("截面不成H形：腹板厚 tw= 150mm 不小于截面宽 B= 150mm！"));
+                        notice("截面不成H形！\r腹板厚 tw= 150mm 不小于截面宽 B= 150mm"));
 }
 
 // The self-weight alone, G = 0.32 kN/m: M = 1.2·0.32·6²/8 = 1.728, V = 1.2·0.32·6/2 = 1.152.
@@ -374,6 +375,9 @@ TEST_F(ConnectionWindow, RefusesWhatDescribesNoConnection) {
     EXPECT_EQ(messages(), Messages{refusal});
     type(box, before);
   }
+  type("Text3", "1000");
+  EXPECT_EQ(answerTo("Command1"), wide("1000"));
+  expectTidy("beam_connection_refused");
   type("Combo1", "0.55");
   type("Text3", "284");
   EXPECT_EQ(answerTo("Command1"), holds_);

@@ -26,12 +26,12 @@ bool canBeChecked(const Inputs& in) {
 // formulas would still find such a section strong.
 std::optional<Message> notAnH(const Section& s) {
   if (webDepth(s) <= 0) {
-    return notice("截面不成H形：两翼缘厚 2*tf= " + Num_Text(2 * s.tf) +
-                  "mm 不小于截面高 H= " + Num_Text(s.H) + "mm！");
+    return notice("截面不成H形！\r两翼缘厚 2*tf= " + Num_Text(2 * s.tf) +
+                  "mm 不小于截面高 H= " + Num_Text(s.H) + "mm");
   }
   if (s.tw >= s.B) {
-    return notice("截面不成H形：腹板厚 tw= " + Num_Text(s.tw) +
-                  "mm 不小于截面宽 B= " + Num_Text(s.B) + "mm！");
+    return notice("截面不成H形！\r腹板厚 tw= " + Num_Text(s.tw) +
+                  "mm 不小于截面宽 B= " + Num_Text(s.B) + "mm");
   }
   return std::nullopt;
 }
