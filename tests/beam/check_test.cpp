@@ -157,8 +157,8 @@ TEST(BeamCheck, ReportFormulasGiveTheNumbersBesideThem) {
        {"跨中弯矩：  Mmax=1/8*(qdl+γG*0.01*G)*L^2= 88.12   KN.M",
         "支座剪力：    Vmax=1/2*(qdl+γG*0.01*G)*L= 58.75   KN",
         "跨中挠度:f=5/384*((qkl+0.01*G)*L^4)/(206E3*Ix)= 20.03 mm"}},
-      // A heavy Q345 section, H400*200*10*40: Ix = 54784 cm4, G = 0.00785·192 = 1.5 kN/m;
-      // qdl = 3·(1.35·3 + 1.4·2) = 20.55. qdl + 1.35·1.5 = 22.575: M = 101.5875 and
+      // A heavy Q345 section, H400*200*10*40: Ix = 54784 cm4, G = 0.00785·192 = 1.5072, cut to
+      // 1.5 kN/m; qdl = 3·(1.35·3 + 1.4·2) = 20.55. qdl + 1.35·1.5 = 22.575: M = 101.5875 and
       // V = 67.725 (without γG: 99.22 and 66.15); f = 5/384·(15 + 1.5)·6000⁴ / (206E3·54784E4)
       // = 2.4672 (without the self-weight: 2.24, 9 % low).
       {{6, 3, 3, 2, 1.35, 1.4, 250, {400, 200, 10, 40, true}},
