@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 
 #include "beam/calc/report.h"
 #include "checks/steel.h"
@@ -40,11 +41,6 @@ TEST(BeamCheck, EffectsFollowTheInputsAndAreJudgedBySize) {
       {[](Inputs& in) { in.l = 1, in.g = 120; },
        {55.09, 125.67, 138.24, 0.36, 2777.7},
        {true, false, true}},
-      // Uplift.
-      {[](Inputs& in) { in.q = -4; }, {-25.27, -57.64, -10.56, -3.5, -1714.2}, {true, true, true}},
-      {[](Inputs& in) { in.q = -12; },
-       {-176.42, -402.45, -73.77, -34.89, -171.9},
-       {false, true, false}},
       // A flange ratio of 13 still earns γx = 1.05 in Q235, but not in Q345.
       {[](Inputs& in) { in.section.B = 214; },
        {88.56, 149.79, 36.16, 14.93, 401.8},
@@ -56,16 +52,6 @@ TEST(BeamCheck, EffectsFollowTheInputsAndAreJudgedBySize) {
       {[](Inputs& in) { in.b = 2.1F, in.section.tf = 8.3F; },
        {62.16, 137.96, 25.94, 13.75, 436.3},
        {true, true, true}},
-      // Zero guards.
-      {[](Inputs& in) { in.section.tw = 0; },
-       {87.37, 243.91, 1994021.72, 24.3, 246.9},
-       {false, false, false}},
-      {[](Inputs& in) { in.section.tf = 0; },
-       {87.15, 968.33, 48.41, 91.86, 65.3},
-       {false, true, false}},
-      {[](Inputs& in) { in.section.H = 0; },
-       {87.37, 0.08, -909.38, 25326.01, 0.2},
-       {true, false, false}},
   };
   for (const auto& [edit, expected, verdicts] : cases) {
     const Check c = checkOf(edit);
@@ -145,6 +131,60 @@ TEST(BeamCheck, ReportNamesThePlasticFactorUsed) {
   EXPECT_STREQ(formulaLine({8.44, 3, 4, 3.5, 1.2, 1.4, 150, {400, 269, 8, 10, false}}), "1.0");
 }
 
+// A checker puts the inputs that the report prints into the formulas it prints, and must get the
+// numbers it prints, cut to two decimals. The formulas of before left γG off the self-weight in
+// the moment and shear, and the self-weight out of the deflection.
+TEST(BeamCheck, ReportFormulasGiveTheNumbersBesideThem) {
+  const auto linesOf = [](const Inputs& inputs) {
+    const std::string report = reportText("L1", "", std::get<Check>(checkBeam(inputs)));
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
+      end = report.find('\r', start);
+      lines.push_back(report.substr(start, end - start));
+    }
+    return lines;
+  };
+  const struct {
+    Inputs inputs;
+    std::array<std::string, 6> printedInputs;  // γG, Ix, G, qkl, qdl and L as they are printed
+    std::array<std::string, 3> formulas;       // moment, shear, deflection
+  } cases[] = {
+      // qdl + γG·0.01·G = 19.2 + 1.2·0.32 = 19.584 kN/m over 6 m: M = 19.584·36/8 = 88.128 and
+      // V = 19.584·6/2 = 58.752 (without γG: 87.84 and 58.56). f = 5/384·(15 + 0.32)·6000⁴ /
+      // (206E3·6262.43E4) = 20.0398 mm (without the self-weight: 19.62).
+      {{6, 3, 3, 2, 1.2, 1.4, 250, {300, 150, 6, 8, false}},
+       {" 1.2", " 6262.43", " 32", " 15", " 19.2", " 6"},
+       {"跨中弯矩：  Mmax=1/8*(qdl+γG*0.01*G)*L^2= 88.12   KN.M",
+        "支座剪力：    Vmax=1/2*(qdl+γG*0.01*G)*L= 58.75   KN",
+        "跨中挠度:f=5/384*((qkl+0.01*G)*L^4)/(206E3*Ix)= 20.03 mm"}},
+      // A heavy Q345 section, H400*200*10*40: Ix = 54784 cm4, G = 0.00785·192 = 1.5072, cut to
+      // 1.5 kN/m; qdl = 3·(1.35·3 + 1.4·2) = 20.55. qdl + 1.35·1.5 = 22.575: M = 101.5875 and
+      // V = 67.725 (without γG: 99.22 and 66.15); f = 5/384·(15 + 1.5)·6000⁴ / (206E3·54784E4)
+      // = 2.4672 (without the self-weight: 2.24, 9 % low).
+      {{6, 3, 3, 2, 1.35, 1.4, 250, {400, 200, 10, 40, true}},
+       {" 1.35", " 54784", " 150", " 15", " 20.55", " 6"},
+       {"跨中弯矩：  Mmax=1/8*(qdl+γG*0.01*G)*L^2= 101.58   KN.M",
+        "支座剪力：    Vmax=1/2*(qdl+γG*0.01*G)*L= 67.72   KN",
+        "跨中挠度:f=5/384*((qkl+0.01*G)*L^4)/(206E3*Ix)= 2.46 mm"}},
+  };
+  const std::string indent(10, ' ');
+  for (const auto& [inputs, printedInputs, formulas] : cases) {
+    const std::vector<std::string> lines = linesOf(inputs);
+    ASSERT_EQ(lines.size(), 38U);
+    const auto after = [&lines](std::size_t line, std::string_view caption) {
+      const std::size_t at = lines.at(line).find(caption);
+      return at == std::string::npos ? "" : lines[line].substr(at + caption.size());
+    };
+    EXPECT_EQ((std::array{after(11, "γG："), after(18, "Ix："), after(21, "G："),
+                          after(26, "qkl=qk*B="), after(27, "qdl=qd*B="), after(5, "L：")}),
+              (std::array{printedInputs[0], printedInputs[1] + "   cm4",
+                          printedInputs[2] + "   Kg/M", printedInputs[3] + "   KN/M",
+                          printedInputs[4] + "   KN/M", printedInputs[5] + "   M"}));
+    EXPECT_EQ((std::array{lines[28], lines[29], lines[34]}),
+              (std::array{indent + formulas[0], indent + formulas[1], indent + formulas[2]}));
+  }
+}
+
 TEST(BeamCheck, MessageMarksEachFailure) {
   EXPECT_EQ(messageOf(checkOf([](Inputs& in) { in.l = 9, in.section.q345 = true; })),
             (Message{"弯曲正应力    σ=  452.31N/mm2 >  抗弯设计值 σk : 310N/mm2 false! \r"
@@ -162,22 +202,72 @@ TEST(BeamCheck, ValueAtItsLimitPassesAndShowsEqualOnlyInAPassingBeam) {
 }
 
 TEST(BeamCheck, WhatCannotBeJudgedIsRefused) {
+  constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
   const Edit spoilers[] = {
       [](Inputs& in) { in.limit.reset(); },
+      // A box that holds no number, each input in turn.
+      [](Inputs& in) { in.l = kNoNumber; },
+      // The empty loaded width would have left the self-weight alone: σ 3.92 for 201.01.
+      [](Inputs& in) { in.b = static_cast<float>(kNoNumber); },
+      [](Inputs& in) { in.g = kNoNumber; },
+      [](Inputs& in) { in.q = kNoNumber; },
+      [](Inputs& in) { in.gammaG = kNoNumber; },
+      [](Inputs& in) { in.gammaQ = kNoNumber; },
+      [](Inputs& in) { in.section.H = kNoNumber; },
+      [](Inputs& in) { in.section.B = kNoNumber; },
+      [](Inputs& in) { in.section.tw = kNoNumber; },
+      [](Inputs& in) { in.section.tf = static_cast<float>(kNoNumber); },
+      // Sizes of 0 or below.
+      [](Inputs& in) { in.l = 0; },
       [](Inputs& in) { in.l = -6; },
+      [](Inputs& in) { in.b = 0; },
       [](Inputs& in) { in.b = -3; },
-      [](Inputs& in) { in.gammaQ = -1.4; },
-      // Without its factor, as an empty box reads, a part of the load drops out of the design.
-      [](Inputs& in) { in.gammaG = 0; },
-      [](Inputs& in) { in.gammaQ = 0; },
+      [](Inputs& in) { in.section.H = 0; },
+      [](Inputs& in) { in.section.tw = 0; },
       [](Inputs& in) { in.section.tw = -6; },
       [](Inputs& in) { in.section.tf = -8; },
+      // A flange 0 wide or 0 thick passed on a short span.
+      [](Inputs& in) { in.l = 1, in.section.B = 0; },
+      [](Inputs& in) { in.l = 1, in.section.tf = 0; },
+      // Gravity loads below 0 cancel the other load: a dead load of -3 passed.
+      [](Inputs& in) { in.g = -3; },
+      [](Inputs& in) { in.q = -4; },
+      // Without its factor a part of the load drops out of the design; below 0 it lifts.
+      [](Inputs& in) { in.gammaG = 0; },
+      [](Inputs& in) { in.gammaQ = 0; },
+      [](Inputs& in) { in.gammaQ = -1.4; },
       [](Inputs& in) { in.g = 1E39; },
-      // The flanges overlap, and the formulas would pass both.
-      [](Inputs& in) { in.section.H = 30, in.section.tf = 90; },
-      [](Inputs& in) { in.section.H = 0, in.section.tf = 90; },
   };
   for (const Edit& spoil : spoilers) EXPECT_EQ(refusalOf(spoil), badInput()) << &spoil - spoilers;
+
+  // Loads of 0 are loads: the self-weight alone, G 0.32 kN/m over 6 m, M = 1.2·0.32·36/8 = 1.72.
+  EXPECT_EQ(checkOf([](Inputs& in) { in.g = 0, in.q = 0; }).M, 1.72);
+}
+
+// The formulas would find a section strong whose flanges meet or whose web is as wide as they.
+TEST(BeamCheck, RefusesASectionThatIsNoH) {
+  const auto flangesMeet = [](const char* twoTf, const char* H) {
+    return notice(std::string("截面不成H形！\r两翼缘厚 2*tf= ") + twoTf +
+                  "mm 不小于截面高 H= " + H + "mm");
+  };
+  const auto webFillsFlange = [](const char* tw, const char* B) {
+    return notice(std::string("截面不成H形！\r腹板厚 tw= ") + tw + "mm 不小于截面宽 B= " + B +
+                  "mm");
+  };
+  const struct {
+    Edit edit;
+    Message refusal;
+  } cases[] = {
+      {[](Inputs& in) { in.section.H = 30, in.section.tf = 20; }, flangesMeet("40", "30")},
+      {[](Inputs& in) { in.section.H = 16; }, flangesMeet("16", "16")},
+      {[](Inputs& in) { in.section.tw = 150; }, webFillsFlange("150", "150")},
+      {[](Inputs& in) { in.section.tw = 12, in.section.B = 10; }, webFillsFlange("12", "10")},
+  };
+  for (const auto& [edit, refusal] : cases) EXPECT_EQ(refusalOf(edit), refusal) << refusal.text;
+
+  // Just an H: a web 0.1 mm deep, and a web 0.1 mm thinner than the flanges are wide.
+  EXPECT_FALSE(refusalOf([](Inputs& in) { in.section.H = 16.1; }));
+  EXPECT_FALSE(refusalOf([](Inputs& in) { in.section.tw = 12, in.section.B = 12.1; }));
 }
 
 // b/t = (B - 6) / 16 may reach 15 √(235/fy): 15 for Q235, 12.380 for Q345. The label shows the

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "checks/steel.h"
 
 namespace kit::beam {
@@ -9,7 +11,8 @@ namespace {
 
 using Edit = void (*)(Connection&);
 
-const Connection kUsual{58.75F, 3, "M20", 0.35F, 10, 240, false};
+// The defaults, on H300*150*6*8: a web 300 - 2·8 = 284 mm deep.
+const Connection kUsual{58.75F, 284, 3, "M20", 0.35F, 10, 240, false};
 
 ConnectionOutcome outcomeOf(Edit edit) {
   Connection connection = kUsual;
@@ -28,13 +31,13 @@ std::optional<Message> refusalOf(Edit edit) {
 // 0.9·μ·P, cut. In single precision 0.35 and 0.45 lie just below, which shows for M16.
 TEST(BeamConnection, SlipResistanceFollowsFactorAndSize) {
   const struct {
-    float mu;
+    double mu;
     std::array<double, 6> Nvb;
-  } rows[] = {{0.30F, {27, 41.8, 51.3, 60.7, 78.3, 95.8}},
-              {0.35F, {31.4, 48.8, 59.8, 70.8, 91.3, 111.8}},
-              {0.40F, {36, 55.8, 68.4, 81, 104.4, 127.8}},
-              {0.45F, {40.4, 62.7, 76.9, 91.1, 117.4, 143.7}},
-              {0.55F, {49.5, 76.7, 94, 111.3, 143.5, 175.7}}};
+  } rows[] = {{0.30, {27, 41.8, 51.3, 60.7, 78.3, 95.8}},
+              {0.35, {31.4, 48.8, 59.8, 70.8, 91.3, 111.8}},
+              {0.40, {36, 55.8, 68.4, 81, 104.4, 127.8}},
+              {0.45, {40.4, 62.7, 76.9, 91.1, 117.4, 143.7}},
+              {0.55, {49.5, 76.7, 94, 111.3, 143.5, 175.7}}};
   Connection connection = kUsual;
   for (const auto& [mu, Nvb] : rows) {
     for (std::size_t i = 0; i < Nvb.size(); ++i) {
@@ -80,7 +83,6 @@ TEST(BeamConnection, BoltsAndNetPlateCarryTheSizeOfTheShear) {
                {[](Connection& c) { c.V = 217.5; }, false, true},  // τ = fv
                {[](Connection& c) { c.V = -218; }, false, false},
                {[](Connection& c) { c.n = -3; }, false, true},
-               {[](Connection& c) { c.t = 0; }, true, false},
                {[](Connection& c) { c.L = 66; }, true, false},  // the holes take it all
                {[](Connection& c) { c.n = 30; }, true, false}};
   for (const auto& row : cases) {
@@ -91,12 +93,35 @@ TEST(BeamConnection, BoltsAndNetPlateCarryTheSizeOfTheShear) {
 }
 
 TEST(BeamConnection, WhatCannotBeJudgedIsRefused) {
+  constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
   const Edit spoilers[] = {
-      [](Connection& c) { c.boltSize = "M18"; }, [](Connection& c) { c.mu = -0.35F; },
-      [](Connection& c) { c.t = -10; },          [](Connection& c) { c.L = -240; },
+      [](Connection& c) { c.boltSize = "M18"; },
+      [](Connection& c) { c.mu = kNoNumber; },
+      [](Connection& c) { c.t = kNoNumber; },
+      [](Connection& c) { c.L = static_cast<float>(kNoNumber); },
+      [](Connection& c) { c.t = 0; },
+      [](Connection& c) { c.t = -10; },
+      [](Connection& c) { c.L = 0; },
+      [](Connection& c) { c.L = -240; },
       [](Connection& c) { c.t = 1E-320; },
   };
   for (const Edit& spoil : spoilers) EXPECT_EQ(refusalOf(spoil), badInput()) << &spoil - spoilers;
+
+  // The slip factors of the lists reach 0.55, and the factor typed as 0.55 is one of them.
+  const Message slipOutOfRange = notice("抗滑移系数应大于 0 且不大于 0.55！");
+  for (const double mu : {5.0, 0.56, 0.0, -0.35}) {
+    Connection typed = kUsual;
+    typed.mu = mu;
+    EXPECT_EQ(std::get<Message>(checkConnection(typed)), slipOutOfRange) << mu;
+  }
+  EXPECT_EQ(checkOf([](Connection& c) { c.mu = 0.55; }).Nvb, 76.7);
+
+  // The plate is bolted to the web between the flanges, 284 mm deep.
+  EXPECT_EQ(refusalOf([](Connection& c) { c.L = 1000; }),
+            notice("连接板宽度L= 1000mm 大于梁腹板净高 H-2*tf= 284mm！"));
+  EXPECT_EQ(refusalOf([](Connection& c) { c.L = 284.5F; }),
+            notice("连接板宽度L= 284.5mm 大于梁腹板净高 H-2*tf= 284mm！"));
+  EXPECT_FALSE(refusalOf([](Connection& c) { c.L = 284; }));
 }
 
 TEST(BeamConnection, CountIsAWholeNumberInRange) {

@@ -8,6 +8,16 @@ namespace {
 
 class BeamWindow : public WindowTest {
  protected:
+  const CheckingTool tool_{
+      .open = []() -> QWidget& { return showWindow<beam_Form1>(); },
+      .check = "Command1",
+      .report = "Command4",
+      .save = "Command6",
+      .reopen = "Command7",
+      .results = {"Label13", "Label15", "Label58", "Label17", "Label19", "Label21", "Label23",
+                  "Label25", "Label27", "Label29", "Label50", "Label51", "Label52", "Label30",
+                  "Label31", "Label32", "Label33"}};
+
   BeamWindow() { open<beam_Form1>(); }
 
   Texts results() const {
@@ -69,29 +79,51 @@ TEST_F(BeamWindow, ShowsPassFailureAndRefusal) {
   type("Combo3", "1/0");
   EXPECT_EQ(answerTo("Command1"), badInput());
   EXPECT_EQ(results(), Texts(17));
+  expectTidy("beam_refused");
 }
 
-// Fields of the record: 2 the span, 6 and 7 the factors, 8 the deflection limit, 9 and 12 H and tf.
+// Each box of the check, by its field of the record, with texts that hold no number, and sizes
+// of 0 or below. Loads of 0 are loads, and the self-weight alone is checked.
 TEST_F(BeamWindow, RefusesContradictoryInputsHoweverTheyCome) {
-  const std::vector<Contradiction> table{
-      // An empty factor reads 0, and its part of the load would drop out of the design load.
-      {{"Combo1", "", 6}},
-      {{"Combo2", "0", 7}},                       // the live load would drop out
-      {{"Combo1", "-1.2", 6}},                    // the dead load would lift
-      {{"Text1", "-6", 2}},                       // no span
-      {{"Combo3", "1/", 8}},                      // no limit
-      {{"Text8", "20", 12}, {"Text5", "30", 9}},  // the flanges overlap
+  const struct {
+    const char* box;
+    int field;
+    std::vector<const char*> texts;
+  } boxes[] = {
+      {"Text1", 2, {"", "abc", "0", "-6"}},        // span
+      {"Text2", 3, {"", "１００", "0", "-3"}},     // loaded width
+      {"Text3", 4, {"", "abc", "-3"}},             // dead load
+      {"Text4", 5, {"", "１００", "-2"}},          // live load
+      {"Combo1", 6, {"", "abc", "0", "-1.2"}},     // γG
+      {"Combo2", 7, {"", "abc", "0", "-1.4"}},     // γQ
+      {"Combo3", 8, {"", "1/", "1/0", "1/-250"}},  // deflection limit
+      {"Text5", 9, {"", "abc", "0", "-300"}},      // H
+      {"Text6", 10, {"", "１００", "0", "-150"}},  // B
+      {"Text7", 11, {"", "abc", "0", "-6"}},       // tw
+      {"Text8", 12, {"", "abc", "0", "-8"}},       // tf
   };
-  expectRefusedEveryWay(
-      {.open = []() -> QWidget& { return showWindow<beam_Form1>(); },
-       .check = "Command1",
-       .report = "Command4",
-       .save = "Command6",
-       .reopen = "Command7",
-       .results = {"Label13", "Label15", "Label58", "Label17", "Label19", "Label21", "Label23",
-                   "Label25", "Label27", "Label29", "Label50", "Label51", "Label52", "Label30",
-                   "Label31", "Label32", "Label33"}},
-      table);
+  std::vector<Contradiction> table;
+  for (const auto& [box, field, texts] : boxes) {
+    for (const char* text : texts) table.push_back({{box, text, field}});
+  }
+  // A flange 0 wide or 0 thick passed on a short span, while b/t said 不满足！.
+  table.push_back({{"Text1", "1", 2}, {"Text6", "0", 10}});
+  table.push_back({{"Text1", "1", 2}, {"Text8", "0", 12}});
+  expectRefusedEveryWay(tool_, table);
+
+  // Flanges that meet, and a web as wide as the flanges, with the message that says so.
+  expectRefusedEveryWay(tool_, {{{"Text8", "20", 12}, {"Text5", "30", 9}}},
+                        notice("截面不成H形！\r两翼缘厚 2*tf= 40mm 不小于截面高 H= 30mm"));
+  expectRefusedEveryWay(tool_, {{{"Text7", "150", 11}}},
+                        notice("截面不成H形！\r腹板厚 tw= 150mm 不小于截面宽 B= 150mm"));
+}
+
+// The self-weight alone, G = 0.32 kN/m: M = 1.2·0.32·6²/8 = 1.728, V = 1.2·0.32·6/2 = 1.152.
+TEST_F(BeamWindow, ChecksTheSelfWeightAlone) {
+  type("Text3", "0");
+  type("Text4", "0");
+  EXPECT_EQ(answerTo("Command1").icon, Icon::Exclamation);
+  EXPECT_EQ(texts({"Label19", "Label21"}), (Texts{"1.72", "1.15"}));
 }
 
 TEST_F(BeamWindow, TypedDeflectionLimitCounts) {
@@ -162,13 +194,13 @@ TEST_F(BeamWindow, ReportSetsOutTheCheck) {
       "          梁上荷载设计值：       qd=γG*g+γQ*q= 6.4   KN/M2",
       "          单元长度荷载标准值：         qkl=qk*B= 15   KN/M",
       "          单元长度荷载设计值：         qdl=qd*B= 19.2   KN/M",
-      "          跨中弯矩：  Mmax=1/8*(qdl+0.01*G)*L^2= 88.12   KN.M",
-      "          支座剪力：    Vmax=1/2*(qdl+0.01*G)*L= 58.75   KN",
+      "          跨中弯矩：  Mmax=1/8*(qdl+γG*0.01*G)*L^2= 88.12   KN.M",
+      "          支座剪力：    Vmax=1/2*(qdl+γG*0.01*G)*L= 58.75   KN",
       "          弯曲正应力:σ=Mmax/(1.05*Wx)   支座最大剪应力:τ=Vmax*Sx/(I*tw)",
       "          弯曲正应力    σ=  201.01N/mm2 <  抗弯设计值 σk : 215N/mm2 ok! ",
       "          支座最大剪应力 v=  36.85N/mm2 <  抗剪设计值 vk :  125N/mm2 ok! ",
       "          跨中挠度相对值 1/［］= 1/ 299.5 <  挠度控制值 1/［］:1/ 250 ok! ",
-      "          跨中挠度:f=5/384*(qkl*L^4)/(206E3*Ix)= 20.03 mm",
+      "          跨中挠度:f=5/384*((qkl+0.01*G)*L^4)/(206E3*Ix)= 20.03 mm",
       "",
       "     验算通过！",
       "-------------------------Brakon之简支梁设计-------------------------",
@@ -255,21 +287,100 @@ TEST_F(ConnectionWindow, ChecksWhatIsOnShow) {
   EXPECT_EQ(answerTo("Command1"), holds_);
 }
 
-TEST_F(ConnectionWindow, TakesTheLatestShearButKeepsItsPlate) {
+// The plate width proposed at opening stays; the shear is that of the beam check of the inputs on
+// show, and of none once they change.
+TEST_F(ConnectionWindow, TakesTheShearOfTheCurrentBeamCheckButKeepsItsPlate) {
   use(theWindow<beam_Form1>());
   type("Text3", "12");  // V = 156 kN against 146.4
   type("Text5", "400");
   click("Command1");
-  type("Text5", "500");
   openConnection();
   EXPECT_EQ(text("Text3"), " 240");
   EXPECT_EQ(answerTo("Command1"), slips_);
 
+  use(theWindow<beam_Form1>());
+  type("Text5", "500");
+  EXPECT_EQ(answerTo("Command5"), beamNotChecked());
+  use(*shownWindow("beam_Form2"));
+  EXPECT_EQ(answerTo("Command1"), beamNotChecked());
+
   press(Qt::Key_Escape);
+  use(theWindow<beam_Form1>());
+  click("Command1");
   openConnection();
   EXPECT_EQ(text("Text3"), " 440");
+  EXPECT_EQ(answerTo("Command1"), slips_);
+  // Closed with its check current, the beam leaves it to the connection, until a beam window opens
+  // again with no check.
   theWindow<beam_Form1>().close();
   EXPECT_EQ(answerTo("Command1"), slips_);
+  showWindow<beam_Form1>();
+  EXPECT_EQ(answerTo("Command1"), beamNotChecked());
+}
+
+TEST_F(ConnectionWindow, NeedsACompletedCheckOfTheBeam) {
+  // A span of 0 is refused, and leaves no shear of 0 to check against.
+  use(theWindow<beam_Form1>());
+  type("Text1", "0");
+  click("Command1");
+  std::ignore = messages();
+  use(*shownWindow("beam_Form2"));
+  EXPECT_EQ(answerTo("Command1"), beamNotChecked());
+  use(theWindow<beam_Form1>());
+  EXPECT_EQ(answerTo("Command5"), beamNotChecked());
+
+  // Closed with a stale check, and opened afresh, the beam leaves nothing either.
+  type("Text1", "6");
+  click("Command1");
+  type("Text1", "7");
+  theWindow<beam_Form1>().close();
+  use(*shownWindow("beam_Form2"));
+  EXPECT_EQ(answerTo("Command1"), beamNotChecked());
+  open<beam_Form1>();
+  click("Command1");
+  std::ignore = messages();
+  use(*shownWindow("beam_Form2"));
+  EXPECT_EQ(answerTo("Command1"), holds_);
+}
+
+// Each box, by the button and by Enter: no number, 0 and below, a slip factor beyond the lists,
+// and a plate that does not fit between the flanges, 300 - 2·8 = 284 mm apart.
+TEST_F(ConnectionWindow, RefusesWhatDescribesNoConnection) {
+  const Message slip = notice("抗滑移系数应大于 0 且不大于 0.55！");
+  const auto wide = [](const char* L) {
+    return notice(std::string("连接板宽度L= ") + L + "mm 大于梁腹板净高 H-2*tf= 284mm！");
+  };
+  const struct {
+    const char* box;
+    const char* text;
+    Message refusal;
+  } cases[] = {
+      {"Combo1", "", badInput()},      {"Combo1", "abc", badInput()},
+      {"Combo1", "5", slip},           {"Combo1", "0.56", slip},
+      {"Combo1", "0", slip},           {"Combo1", "-0.35", slip},
+      {"Text2", "", badInput()},       {"Text2", "１０", badInput()},
+      {"Text2", "0", badInput()},      {"Text2", "-10", badInput()},
+      {"Text3", "", badInput()},       {"Text3", "abc", badInput()},
+      {"Text3", "0", badInput()},      {"Text3", "-240", badInput()},
+      {"Text3", "1000", wide("1000")}, {"Text3", "284.5", wide("284.5")},
+      {"Combo2", "M18", badInput()},
+  };
+  for (const auto& [box, text, refusal] : cases) {
+    SCOPED_TRACE(std::string(box) + " holds \"" + text + '"');
+    const std::string before = this->text(box);
+    type(box, text);
+    EXPECT_EQ(answerTo("Command1"), refusal);
+    focus(box);
+    press(Qt::Key_Return);
+    EXPECT_EQ(messages(), Messages{refusal});
+    type(box, before);
+  }
+  type("Text3", "1000");
+  EXPECT_EQ(answerTo("Command1"), wide("1000"));
+  expectTidy("beam_connection_refused");
+  type("Combo1", "0.55");
+  type("Text3", "284");
+  EXPECT_EQ(answerTo("Command1"), holds_);
 }
 
 TEST_F(ConnectionWindow, CountOutOfRangeBlocksTheCheck) {

@@ -15,10 +15,25 @@ constexpr double SteelModulus = 206;  // kN/mm2
 
 bool canBeChecked(const Inputs& in) {
   const Section& s = in.section;
-  // A factor of 0, as an empty box reads, would leave its part of the load out of the design load.
-  const bool factorsCount = in.gammaG > 0 && in.gammaQ > 0;
-  return in.limit && factorsCount && noneNegative(in.l, in.b, s.H, s.B, s.tw, s.tf) &&
+  // A factor of 0 would leave its part of the load out of the design load, and a gravity load
+  // below 0 would cancel some of the other.
+  return in.limit && allPositive(in.l, in.b, in.gammaG, in.gammaQ, s.H, s.B, s.tw, s.tf) &&
+         noneNegative(in.g, in.q) &&
          allFinite(in.l, in.b, in.g, in.q, in.gammaG, in.gammaQ, s.H, s.B, s.tw, s.tf);
+}
+
+// Flanges that meet leave no web, and a web as wide as the flanges leaves no outstand: the
+// formulas would still find such a section strong.
+std::optional<Message> notAnH(const Section& s) {
+  if (webDepth(s) <= 0) {
+    return notice("截面不成H形！\r两翼缘厚 2*tf= " + Num_Text(2 * s.tf) +
+                  "mm 不小于截面高 H= " + Num_Text(s.H) + "mm");
+  }
+  if (s.tw >= s.B) {
+    return notice("截面不成H形！\r腹板厚 tw= " + Num_Text(s.tw) +
+                  "mm 不小于截面宽 B= " + Num_Text(s.B) + "mm");
+  }
+  return std::nullopt;
 }
 
 bool isFinite(const Check& c) {
@@ -33,9 +48,7 @@ Verdict judge(double demand, double capacity) {
 
 Check workOut(const Inputs& in, int sigmaK, int vk) {
   Check c{.inputs = in, .sigmaK = sigmaK, .vk = vk};
-  Section& section = c.inputs.section;
-  section.H = Zero_Guard(section.H, Eps4);
-  section.tf = Zero_Guard(section.tf, Eps4);
+  const Section& section = c.inputs.section;
   c.properties = propertiesOf(section);
   auto& [I, W, S, G] = c.properties;
 
@@ -48,8 +61,7 @@ Check workOut(const Inputs& in, int sigmaK, int vk) {
   c.V = static_cast<float>(Trunc_2(static_cast<float>(0.5 * designLoad * in.l)));
 
   W = Zero_Guard(W, Eps4);
-  I = Zero_Guard(I, Eps4);
-  section.tw = Zero_Guard(section.tw, Eps4);
+  I = Zero_Guard(I, Eps4);  // cut to 0 for a section of a few millimetres
   c.sigma = Trunc_2(1000 * c.M / (plasticFactor(section) * W));
   c.tau = Trunc_2(100.0 * (S * c.V) / (I * section.tw));
   c.f = Zero_Guard(
@@ -66,19 +78,14 @@ Check workOut(const Inputs& in, int sigmaK, int vk) {
 
 Outcome checkBeam(const Inputs& inputs) {
   if (!canBeChecked(inputs)) return badInput();
+  const Section& section = inputs.section;
+  if (const std::optional<Message> contradiction = notAnH(section)) return *contradiction;
   // The flanges are worth what their thickness allows, the web what its own allows.
-  const Section& typed = inputs.section;
-  const std::optional<int> sigmaK = designStrength(typed.grade().name, typed.tf);
-  const std::optional<int> vk = shearStrength(typed.grade().name, typed.tw);
+  const std::optional<int> sigmaK = designStrength(section.grade().name, section.tf);
+  const std::optional<int> vk = shearStrength(section.grade().name, section.tw);
   if (!sigmaK || !vk) return thicknessOutOfRange();
   const Check check = workOut(inputs, *sigmaK, *vk);
   if (!isFinite(check)) return badInput();
-
-  // Flanges that overlap make no section, yet the formulas may find it strong. A height of 0 is
-  // worked through like any other zero, but it can only fail.
-  const Section& section = check.inputs.section;
-  const bool flangesOverlap = section.H < 2 * section.tf;
-  if (flangesOverlap && (inputs.section.H != 0 || check.passes())) return badInput();
   return check;
 }
 

@@ -29,9 +29,8 @@ enum class Verdict { Within, AtLimit, Beyond };
 [[nodiscard]] inline bool passes(Verdict verdict) { return verdict != Verdict::Beyond; }
 [[nodiscard]] std::string verdictWord(Verdict verdict);
 
-// Uplift gives negative loads and effects.
 struct Check {
-  Inputs inputs;  // with a tiny dimension in place of one that is 0
+  Inputs inputs;
   Properties properties;
   double qk, qd;    // kN/m2, characteristic and design load
   double qkl, qdl;  // kN/m, the same on the beam, without its own weight

@@ -22,16 +22,27 @@ std::optional<int> boltCount(std::string_view text) {
 }
 
 ConnectionOutcome checkConnection(const Connection& connection) {
-  const auto& [V, n, boltSize, mu, t, L, q345] = connection;
+  const auto& [V, webDepth, n, boltSize, typedMu, t, L, q345] = connection;
   const BoltSize* bolt = findEntry(kBoltSizes, boltSize);
-  if (bolt == nullptr || !noneNegative(mu, t, L) || !allFinite(V, mu, t, L)) return badInput();
+  if (bolt == nullptr || !allPositive(t, L) || !allFinite(V, webDepth, typedMu, t, L)) {
+    return badInput();
+  }
+  if (!slipFactorWithinRange(typedMu)) {
+    return notice("抗滑移系数应大于 0 且不大于 " + Num_Text(kLargestSlipFactor) + "！");
+  }
+  // The plate is bolted to the web, so it must fit between the flanges.
+  if (L > webDepth) {
+    return notice("连接板宽度L= " + Num_Text(L) +
+                  "mm 大于梁腹板净高 H-2*tf= " + Num_Text(static_cast<float>(webDepth)) + "mm！");
+  }
   const std::optional<int> fv = shearStrength(q345 ? "Q345" : "Q235", t);
   if (!fv) return thicknessOutOfRange();
 
+  const auto mu = static_cast<float>(typedMu);
   ConnectionCheck check{.Nvb = Trunc_1(mu * 0.9 * bolt->P), .fv = *fv};
-  const float netWidth = Zero_Guard(L, Eps4) - static_cast<float>(n) * bolt->d0;
+  const float netWidth = L - static_cast<float>(n) * bolt->d0;
   if (netWidth > 0) {
-    check.tau = 1000 * V / (netWidth * Zero_Guard(t, Eps4));
+    check.tau = 1000 * V / (netWidth * t);
     if (!allFinite(*check.tau)) return badInput();
   }
   check.boltsPass = withinLimit(V, n * check.Nvb);

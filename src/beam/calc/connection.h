@@ -26,11 +26,19 @@ inline constexpr std::array<BoltSize, 6> kBoltSizes{{
     {"M30", 355, 32},
 }};
 
+// What the connection takes from a completed check of the beam.
+struct BeamEnd {
+  float V;          // kN, support shear
+  double H;         // mm, height of the section
+  double webDepth;  // mm, clear between the flanges
+};
+
 struct Connection {
-  float V;  // kN, support shear of the beam
-  int n;    // bolts
+  float V;          // kN, support shear of the beam
+  double webDepth;  // mm, of the beam, between its flanges
+  int n;            // bolts
   std::string boltSize;
-  float mu;   // slip factor
+  double mu;  // slip factor, as typed; worked in single precision
   double t;   // mm, thickness of the plate
   float L;    // mm, its width along the bolt row
   bool q345;  // else the plate is of Q235
@@ -49,6 +57,11 @@ struct ConnectionCheck {
 
 // Nothing when the text is no number, or one out of range.
 [[nodiscard]] std::optional<int> boltCount(std::string_view text);
+
+// The answer to a connection check with no current check of the beam to take the shear from.
+[[nodiscard]] inline Message beamNotChecked() {
+  return {"构件未进行验算！", Icon::Information, "注意！"};
+}
 
 // The check, or the message that refuses it.
 using ConnectionOutcome = std::variant<ConnectionCheck, Message>;

@@ -11,12 +11,12 @@ constexpr const char* kToolTag = "SB";
 }  // namespace
 
 Inputs inputsOf(const Record& record) {
-  return {.l = Num_Read(record.span),
-          .b = static_cast<float>(Num_Read(record.spacing)),
-          .g = Num_Read(record.deadLoad),
-          .q = Num_Read(record.liveLoad),
-          .gammaG = Num_Read(record.deadFactor),
-          .gammaQ = Num_Read(record.liveFactor),
+  return {.l = Num_ReadOrNaN(record.span),
+          .b = static_cast<float>(Num_ReadOrNaN(record.spacing)),
+          .g = Num_ReadOrNaN(record.deadLoad),
+          .q = Num_ReadOrNaN(record.liveLoad),
+          .gammaG = Num_ReadOrNaN(record.deadFactor),
+          .gammaQ = Num_ReadOrNaN(record.liveFactor),
           .limit = deflectionLimit(record.deflectionLimit),
           .section = sectionOf(record.section)};
 }

@@ -28,18 +28,24 @@ double uncutFlangeRatio(const Section& section) {
 
 double uncutWebRatio(const Section& section) {
   const Section s = withThicknesses(section);
-  return std::max((s.H - 2 * s.tf) / s.tw, 0.0);
+  return std::max(webDepth(s) / s.tw, 0.0);
+}
+
+Section sectionRead(const SectionTexts& texts, double (*read)(std::string_view)) {
+  return {.H = read(texts.H),
+          .B = read(texts.B),
+          .tw = read(texts.tw),
+          .tf = static_cast<float>(read(texts.tf)),
+          .q345 = texts.q345};
 }
 
 }  // namespace
 
-Section sectionOf(const SectionTexts& texts) {
-  return {.H = Num_Read(texts.H),
-          .B = Num_Read(texts.B),
-          .tw = Num_Read(texts.tw),
-          .tf = static_cast<float>(Num_Read(texts.tf)),
-          .q345 = texts.q345};
-}
+Section sectionOf(const SectionTexts& texts) { return sectionRead(texts, Num_ReadOrNaN); }
+
+Section sectionAsTyped(const SectionTexts& texts) { return sectionRead(texts, Num_Read); }
+
+double webDepth(const Section& section) { return section.H - 2 * section.tf; }
 
 Properties propertiesOf(const Section& section) {
   const double H = section.H;

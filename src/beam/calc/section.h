@@ -34,7 +34,10 @@ struct SectionTexts {
   bool q345;
 };
 
+// As the check reads it: a box that holds no number gives NaN, which no rule lets pass.
 [[nodiscard]] Section sectionOf(const SectionTexts& texts);
+// As the slenderness that follows the typing reads it: a box without a number counts 0.
+[[nodiscard]] Section sectionAsTyped(const SectionTexts& texts);
 
 // Each is cut to two decimals.
 struct Properties {
@@ -48,6 +51,9 @@ struct Properties {
 
 // The height must not be 0.
 [[nodiscard]] Properties propertiesOf(const Section& section);
+
+// mm, h0: the clear depth of the web between the flanges.
+[[nodiscard]] double webDepth(const Section& section);
 
 // Outstand to thickness, and clear depth to thickness, as they are shown: cut to one decimal.
 [[nodiscard]] float flangeRatio(const Section& section);

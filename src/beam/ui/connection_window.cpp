@@ -2,6 +2,7 @@
 
 #include "beam/calc/connection.h"
 #include "beam/ui/sketches.h"
+#include "beam/ui/window.h"
 #include "numbers/number_text.h"
 #include "platform/dialogs.h"
 #include "platform/placement.h"
@@ -57,14 +58,25 @@ void beam_Form2::testCount() {
   if (!inRange) showMessage(*this, {"数据超出界限！", Icon::Critical, "注意！"});
 }
 
+std::optional<BeamEnd> beam_Form2::beamEnd() const {
+  if (const auto* beam = existingWindow<beam_Form1>()) return beam->checkedEnd();
+  return keptEnd_;
+}
+
 void beam_Form2::runCheck() {
+  const std::optional<BeamEnd> end = beamEnd();
+  if (!end) {
+    showMessage(*this, beamNotChecked());
+    return;
+  }
   const ConnectionOutcome outcome =
-      checkConnection({.V = shear_,
+      checkConnection({.V = end->V,
+                       .webDepth = end->webDepth,
                        .n = boltCount(count_.value()).value(),  // else the button is disabled
                        .boltSize = boltSize_.value(),
-                       .mu = static_cast<float>(Num_Read(slipFactor_.value())),
-                       .t = Num_Read(thickness_.value()),
-                       .L = static_cast<float>(Num_Read(width_.value())),
+                       .mu = Num_ReadOrNaN(slipFactor_.value()),
+                       .t = Num_ReadOrNaN(thickness_.value()),
+                       .L = static_cast<float>(Num_ReadOrNaN(width_.value())),
                        .q345 = q345_.isChecked()});
   const auto* check = std::get_if<ConnectionCheck>(&outcome);
   showMessage(*this, check ? messageOf(*check) : std::get<Message>(outcome));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "beam/calc/connection.h"
 #include "platform/controls.h"
 #include "platform/window.h"
 
@@ -10,14 +13,16 @@ class beam_Form2 : public Window {
  public:
   beam_Form2();
 
-  // kN, of the latest completed beam check.
-  void setShear(float shear) { shear_ = shear; }
   void proposePlateFor(double beamHeight);
+  // Of the beam window that closes: what its check left, if it was current.
+  void keepEnd(std::optional<BeamEnd> end) { keptEnd_ = end; }
 
  private:
   void layOutInputs();
   void layOutCommands();
 
+  // The beam window's current check while it is open, else what it left.
+  [[nodiscard]] std::optional<BeamEnd> beamEnd() const;
   void testCount();
   void runCheck();
 
@@ -32,7 +37,7 @@ class beam_Form2 : public Window {
 
   Button check_{"Command1", "验算(&C)"};
 
-  float shear_ = 0;
+  std::optional<BeamEnd> keptEnd_;
 };
 
 }  // namespace kit::beam

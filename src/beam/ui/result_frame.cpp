@@ -94,9 +94,4 @@ void ResultFrame::clear() {
             &shearVerdict_, &deflectionVerdict_});
 }
 
-std::optional<float> ResultFrame::supportShear() const {
-  if (shear_.value().empty()) return std::nullopt;
-  return static_cast<float>(Num_Read(shear_.value()));
-}
-
 }  // namespace kit::beam

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "beam/calc/check.h"
 #include "platform/controls.h"
 #include "platform/labels.h"
@@ -15,9 +13,6 @@ class ResultFrame : public Frame {
   void showValues(const Check& check);
   void showVerdicts(const Check& check);
   void clear();
-
-  // kN, as it is on show.
-  [[nodiscard]] std::optional<float> supportShear() const;
 
  private:
   void layOutForces();

@@ -98,7 +98,7 @@ void SectionFrame::showProperties(const Properties& properties) {
 void SectionFrame::clearProperties() { clearAll({&inertia_, &modulus_, &firstMoment_, &weight_}); }
 
 void SectionFrame::Stat() {
-  const Section section = sectionOf(texts());
+  const Section section = sectionAsTyped(texts());
   const bool passes = flangePasses(section);
   flangeRatio_.setValue(Num_SignText(flangeRatio(section)));
   flangeVerdict_.setValue(passes ? "满足！" : "不满足！");

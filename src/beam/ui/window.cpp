@@ -122,24 +122,29 @@ void beam_Form1::runCheck() {
   }
   section_.showProperties(check->properties);
   results_.showValues(*check);
-  if (auto* connection = existingWindow<beam_Form2>()) {
-    connection->setShear(*results_.supportShear());
-  }
   showMessage(*this, messageOf(*check));
   results_.showVerdicts(*check);
 }
 
+std::optional<BeamEnd> beam_Form1::checkedEnd() const {
+  const Check* check = lastCheck_.currentFor(inputsOf(record()));
+  if (check == nullptr) return std::nullopt;
+  const Section& section = check->inputs.section;
+  return BeamEnd{.V = check->V, .H = section.H, .webDepth = webDepth(section)};
+}
+
+void beam_Form1::closeEvent(QCloseEvent* event) {
+  if (auto* connection = existingWindow<beam_Form2>()) connection->keepEnd(checkedEnd());
+  ToolWindow::closeEvent(event);
+}
+
 void beam_Form1::showConnection() {
-  const std::optional<float> shear = results_.supportShear();
-  if (!shear) {
-    showMessage(*this, {"构件未进行验算！", Icon::Information, "注意！"});
+  const std::optional<BeamEnd> end = checkedEnd();
+  if (!end) {
+    showMessage(*this, beamNotChecked());
     return;
   }
-  if (existingWindow<beam_Form2>() == nullptr) {
-    auto& connection = theWindow<beam_Form2>();
-    connection.setShear(*shear);
-    connection.proposePlateFor(sectionOf(section_.texts()).H);
-  }
+  if (existingWindow<beam_Form2>() == nullptr) theWindow<beam_Form2>().proposePlateFor(end->H);
   showWindow<beam_Form2>();
 }
 

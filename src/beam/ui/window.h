@@ -1,5 +1,6 @@
 #pragma once
 
+#include "beam/calc/connection.h"
 #include "beam/calc/record.h"
 #include "beam/ui/result_frame.h"
 #include "beam/ui/section_frame.h"
@@ -12,6 +13,14 @@ namespace kit::beam {
 class beam_Form1 : public ToolWindow {
  public:
   beam_Form1();
+
+  // What the end connection may be checked against: the beam of a completed check of the inputs
+  // on show; nothing before a check, after a refused one, or once an input has changed.
+  [[nodiscard]] std::optional<BeamEnd> checkedEnd() const;
+
+ protected:
+  // The connection window may outlive this one: it keeps the beam as it stood when it closed.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void layOutHead();
