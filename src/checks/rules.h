@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "checks/message.h"
+#include "numbers/number_text.h"
+
 namespace kit {
 
 // Verdicts judge magnitudes: a reversed moment, shear or deflection counts by its size.
@@ -29,6 +32,9 @@ namespace kit {
 inline constexpr double kLargestSlipFactor = 0.55;
 [[nodiscard]] inline bool slipFactorWithinRange(double mu) {
   return mu > 0 && mu <= kLargestSlipFactor;
+}
+[[nodiscard]] inline Message slipFactorOutOfRange() {
+  return notice("摩擦面抗滑移系数应大于 0 且不大于 " + Num_Text(kLargestSlipFactor) + "！");
 }
 
 [[nodiscard]] std::string withoutBlanks(std::string_view text);

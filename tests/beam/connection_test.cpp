@@ -108,7 +108,7 @@ TEST(BeamConnection, WhatCannotBeJudgedIsRefused) {
   for (const Edit& spoil : spoilers) EXPECT_EQ(refusalOf(spoil), badInput()) << &spoil - spoilers;
 
   // The slip factors of the lists reach 0.55, and the factor typed as 0.55 is one of them.
-  const Message slipOutOfRange = notice("抗滑移系数应大于 0 且不大于 0.55！");
+  const Message slipOutOfRange = notice("摩擦面抗滑移系数应大于 0 且不大于 0.55！");
   for (const double mu : {5.0, 0.56, 0.0, -0.35}) {
     Connection typed = kUsual;
     typed.mu = mu;

@@ -346,7 +346,7 @@ TEST_F(ConnectionWindow, NeedsACompletedCheckOfTheBeam) {
 // Each box, by the button and by Enter: no number, 0 and below, a slip factor beyond the lists,
 // and a plate that does not fit between the flanges, 300 - 2·8 = 284 mm apart.
 TEST_F(ConnectionWindow, RefusesWhatDescribesNoConnection) {
-  const Message slip = notice("抗滑移系数应大于 0 且不大于 0.55！");
+  const Message slip = notice("摩擦面抗滑移系数应大于 0 且不大于 0.55！");
   const auto wide = [](const char* L) {
     return notice(std::string("连接板宽度L= ") + L + "mm 大于梁腹板净高 H-2*tf= 284mm！");
   };

@@ -234,7 +234,7 @@ TEST(JointCheck, WhatCannotBeJudgedIsRefused) {
   constexpr double kNoNumber = NAN;
   const Message boltLines = notice("两列螺栓的间距 2*ew+tw 应小于端板宽度 b！");
   const Message rowsBeyondBeam = notice("两翼缘之间的螺栓位置尺寸之和不应大于梁端高度 db！");
-  const Message slip = notice("摩擦面抗滑移系数应满足 0 < μ ≤ 0.55！");
+  const Message slip = notice("摩擦面抗滑移系数应大于 0 且不大于 0.55！");
   const struct {
     Change spoil;
     Message refusal;

@@ -274,7 +274,7 @@ TEST_F(JointWindow, RefusesContradictoryInputsHoweverTheyCome) {
       {size("db"), {{{"Text27", "0", 23}}, {{"Text27", "-400", 23}}}},
       {size("dc"), {{{"Text28", "0", 24}}}},
       {size("tc"), {{{"Text29", "0", 25}}, {{"Text29", "-6", 25}}}},
-      {notice("摩擦面抗滑移系数应满足 0 < μ ≤ 0.55！"),
+      {notice("摩擦面抗滑移系数应大于 0 且不大于 0.55！"),
        {{{"Combo3", "0", 30}}, {{"Combo3", "-0.35", 30}}, {{"Combo3", "1.5", 30}}}},
       // Two columns of bolts 2 · 61 + 6 = 128 apart on a plate 100 wide.
       {notice("两列螺栓的间距 2*ew+tw 应小于端板宽度 b！"), {{{"Text16", "100", 19}}}},

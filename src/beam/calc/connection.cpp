@@ -27,9 +27,7 @@ ConnectionOutcome checkConnection(const Connection& connection) {
   if (bolt == nullptr || !allPositive(t, L) || !allFinite(V, webDepth, typedMu, t, L)) {
     return badInput();
   }
-  if (!slipFactorWithinRange(typedMu)) {
-    return notice("抗滑移系数应大于 0 且不大于 " + Num_Text(kLargestSlipFactor) + "！");
-  }
+  if (!slipFactorWithinRange(typedMu)) return slipFactorOutOfRange();
   // The plate is bolted to the web, so it must fit between the flanges.
   if (L > webDepth) {
     return notice("连接板宽度L= " + Num_Text(L) +

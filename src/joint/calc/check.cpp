@@ -75,7 +75,7 @@ std::optional<Message> refusalOf(const Inputs& in, int rows, double mu) {
   if (!spansPositive(in, rows) || !allPositive(in.tw) || !noneNegative(in.bs, in.a)) {
     return badInput();
   }
-  if (!slipFactorWithinRange(mu)) return notice("摩擦面抗滑移系数应满足 0 < μ ≤ 0.55！");
+  if (!slipFactorWithinRange(mu)) return slipFactorOutOfRange();
   return contradiction(in, rows);
 }
 
