@@ -213,6 +213,10 @@ TEST_F(FastenerWindow, RefusesAnUnknownSizeAnInputThatIsNoNumberAndACountThatIsN
     expectRefused("Text1", typed);
   }
   for (const std::string& typed : noCounts) expectRefused("Text2", typed);
+  type("Text2", "2.9999");
+  click("Command1");
+  EXPECT_EQ(messages(), Messages{badInput()});
+  expectTidy("fastener_refused");
   for (const auto& [type, standard, size] :
        {std::tuple{"螺母", kNut, "M20"},
         {"垫圈", std::string_view("结构用高强度垫圈（GB/T1230-97）"), "d=20"},
