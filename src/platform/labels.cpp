@@ -63,7 +63,7 @@ int textWidth(const QString& text, const QFont& font) {
 Label::Label(std::string_view name, std::string_view text) {
   setObjectName(qt(name));
   setTextFormat(Qt::PlainText);
-  setValue(text);
+  setText(qtLines(text));  // no tip is on show yet
 }
 
 Label::Label(std::string_view name, std::string_view text, const QFont& font) : Label(name, text) {

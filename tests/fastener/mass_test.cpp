@@ -242,15 +242,15 @@ TEST(Mass, IsRefusedForAnUnknownSizeANegativeInputOrAnEndlessMass) {
   }
 }
 
-// Every whole number up to 2^53 is a double of its own, so each is the count that was typed.
+// Below 2^53 every whole number is read as itself, so each is the count that was typed.
 TEST(Mass, CountsWholePiecesOnlyOfEveryKindAlike) {
-  constexpr double kLargest = 9007199254740992;  // 2^53
+  constexpr double kLargest = 9007199254740991;  // 2^53 - 1
   const std::pair<std::string_view, std::string_view> kinds[]{
       {kBolt, "M20"},    {kNut, "M20"},   {"结构用高强度垫圈（GB/T1230-97）", "d=20"},
       {kUBolt, "D0=14"}, {kTHead, "M24"},
   };
   for (const auto& [standard, size] : kinds) {
-    for (const double count : {0.5, 1.5, 1e-9, 2.9999, kLargest + 2, 1e308, std::nan("")}) {
+    for (const double count : {0.5, 1.5, 1e-9, 2.9999, kLargest + 1, 1e308, std::nan("")}) {
       EXPECT_EQ(lineFor({standard, size, {100, count}}), std::nullopt) << standard << ' ' << count;
     }
     for (const double count : {0.0, 3.0, 1e15, kLargest}) {

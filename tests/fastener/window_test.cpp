@@ -208,7 +208,7 @@ TEST_F(FastenerWindow, RefusesAnUnknownSizeAnInputThatIsNoNumberAndACountThatIsN
                        "1e-9",
                        "2.9999",
                        "1e308",
-                       "9007199254740994"};
+                       "9007199254740992"};
   for (const std::string_view typed : {"１００", "abc", "inf", "-100"}) {
     expectRefused("Text1", typed);
   }

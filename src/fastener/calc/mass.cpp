@@ -13,9 +13,10 @@ constexpr double PiApprox = 3.1415926;
 // A mass worked out from nominal dimensions is no more precise than they are.
 constexpr int kPieceDigits = 4;
 
-// Every whole number up to 2^53 is a double of its own; beyond, a typed count could be read as its
-// neighbour, and the count weighed would not be the count asked for.
-constexpr double kLargestCount = 9007199254740992;
+// Below 2^53 every whole number and both its neighbours are doubles, so a whole count typed is read
+// as itself; from 2^53 on, a typed count can be read as its neighbour, and the count weighed would
+// not be the count asked for.
+constexpr double kLargestCount = 9007199254740991;  // 2^53 - 1
 
 // Pieces are counted whole, of every kind alike.
 bool isCount(double count) {

@@ -16,7 +16,7 @@ struct Inputs {
 
 // The line that states both masses of the size whose text this is. Nothing when no size of the
 // standard has that text, blanks ignored, when the length is negative or not a number, when the
-// count is no whole number from 0 to 2^53, or when a mass is not finite.
+// count is no whole number from 0 to 2^53 - 1, or when a mass is not finite.
 [[nodiscard]] std::optional<std::string> massLine(const FastenerStandard& standard,
                                                   std::string_view size, Inputs inputs);
 
