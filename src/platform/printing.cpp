@@ -45,9 +45,10 @@ const PrintSystem& printSystem() {
   return loaded;
 }
 
-// The job number that the print system gives, or 0 when it takes no job: a queue that is missing,
-// stopped or rejecting jobs, a print system that does not answer or is not installed, a file that
-// cannot be sent.
+// The job number that the print system gives, or 0 when it takes no job: a queue that is missing
+// or rejects jobs, a print system that does not answer or is not installed, a file that cannot be
+// sent. A stopped queue still takes the job: it holds it, and prints it once the queue is started
+// again.
 int submitJob(std::string_view queue, const QString& file, const QString& title,
               const QPageLayout& page) {
   const PrintSystem& cups = printSystem();

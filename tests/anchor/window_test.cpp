@@ -120,7 +120,7 @@ TEST_F(AnchorWindow, ReportNeedsACurrentBoltCheck) {
   click("Command5");
   EXPECT_EQ(messages().back(), guard);
   click("Command1");
-  type("Text3", "600");
+  type("Text3", "680");
   click("Command5");
   EXPECT_EQ(messages().back(), guard);
 
@@ -158,31 +158,68 @@ TEST_F(AnchorWindow, RecordRestoresInputsAndSketch) {
   EXPECT_EQ(messages(), Messages{badInput()});
 }
 
-// Fields of the record: 5 to 7 L, B and d, 9 the bolt size.
-TEST_F(AnchorWindow, RefusesContradictoryInputsHoweverTheyCome) {
-  const std::vector<Contradiction> table{
+CheckingTool anchorTool() {
+  return {.open = []() -> QWidget& { return showWindow<Anchor_Main>(); },
+          .check = "Command1",
+          .report = "Command5",
+          .save = "Command6",
+          .reopen = "Command7",
+          .results = {"Label24", "Label25", "Label26", "Label27", "Label28", "Label23", "Label31"}};
+}
+
+// Fields of the record: 3 to 7 M, N, L, B and d, 9 the bolt size. The loads keep their signs.
+TEST_F(AnchorWindow, RefusesBoxesThatHoldNoSizeHoweverTheyCome) {
+  std::vector<Contradiction> table{
       {{"Combo2", "M27", 9}},  // no size of the list
-      {{"Text4", "-300", 6}},
-      {{"Text6", "-650", 7}},
       // Kept as it stands, and not written as the "--" of a number that is none.
       {{"Text3", "1E999", 5}},
   };
-  expectRefusedEveryWay(
-      {.open = []() -> QWidget& { return showWindow<Anchor_Main>(); },
-       .check = "Command1",
-       .report = "Command5",
-       .save = "Command6",
-       .reopen = "Command7",
-       .results = {"Label24", "Label25", "Label26", "Label27", "Label28", "Label23", "Label31"}},
-      table);
+  for (const auto& [box, field] : {std::pair{"Text2", 3}, {"Text1", 4}}) {
+    for (const char* text : {"", "abc", "１００"}) table.push_back({{box, text, field}});
+  }
+  for (const auto& [box, field] : {std::pair{"Text3", 5}, {"Text4", 6}, {"Text6", 7}}) {
+    for (const char* text : {"", "abc", "１００", "0", "-300"}) {
+      table.push_back({{box, text, field}});
+    }
+  }
+  expectRefusedEveryWay(anchorTool(), table);
 }
 
-TEST_F(AnchorWindow, RecordOfACheckedBaseHoldsThePlateAsChecked) {
-  type("Text3", "0");
+// The bolts in tension lie inside the plate, 700 long, and past its middle.
+TEST_F(AnchorWindow, RefusesBoltsOffThePlateHoweverTheyCome) {
+  const std::vector<Contradiction> table{
+      {{"Text6", "100", 7}},
+      {{"Text6", "350", 7}},
+      {{"Text6", "700", 7}},
+      // 1.3 m beyond the plate, where they once passed as those at 650 failed.
+      {{"Text2", "80", 3}, {"Text6", "2000", 7}},
+      {{"Text3", "600", 5}, {"Text6", "650", 7}},
+  };
+  expectRefusedEveryWay(anchorTool(), table, boltsOffThePlate());
+}
+
+TEST_F(AnchorWindow, ConcreteCheckRefusesBoltsOffThePlateAndTakesAwayTheBoltVerdict) {
   click("Command1");
-  pickFile(path("checked.brk"));
+  EXPECT_EQ(text("Label31"), " OK! ");
+  type("Text6", "2000");
+  click("Command2");
+  type("Text3", "");
+  click("Command2");
+  EXPECT_EQ(messages(),
+            (Messages{{"锚栓所受最大拉力 Nt =  57.96KN  <  2Ntk= 2* 49.4= 98.8 KN   Ok!",
+                       Icon::Exclamation, "验算结果"},
+                      boltsOffThePlate(),
+                      badInput()}));
+  EXPECT_EQ(results(), Texts(7));
+  expectTidy("anchor_refused");
+}
+
+TEST_F(AnchorWindow, RecordOfABoxThatHoldsNoNumberIsRefused) {
+  type("Text3", "");
+  pickFile(path("empty.brk"));
   click("Command6");
-  EXPECT_THAT(fileText("checked.brk"), testing::HasSubstr("\1 100\1 1E-05\1 300\1"));
+  EXPECT_EQ(messages(), Messages{badInput()});
+  EXPECT_FALSE(std::filesystem::exists(path("empty.brk")));
 }
 
 // The largest double that a box takes is saved to 15 digits, a magnitude beyond the range.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "numbers/number_text.h"
@@ -93,20 +94,19 @@ TEST(Footing, PunchingDepthHoldsOnEverySideOfTheColumn) {
     SCOPED_TRACE(testing::Message() << L << " x " << B << ", " << ac << " x " << bc);
     Inputs in = resized(footing(0, 0), L, B, ac, bc);
     in.axial = N;
-    in.embedment = 0;
+    in.gammaM = 0;  // no weight of footing and soil
     in.capacity = DirectCapacity{500};
     EXPECT_EQ(checkFooting(in).pad.value().neededDepth, depth);
   }
 }
 
-// GB 50010-2002, with C10 as before.
+// GB 50010-2002.
 TEST(Footing, GradesGiveTheirStrengths) {
   const struct {
     const char* concrete;
     const char* bars;
     const char* results;
   } cases[] = {
-      {"C10", " I 级", " 49 95.5 2.49 .31 228.31 639.64 500.3"},
       {"C15", " I 级", " 49 95.5 2.49 .31 181.89 802.88 627.98"},
       {"C20", " II级", " 49 95.5 2.49 .31 158.62 644.46 504.07"},
       {"C25", " I 级", " 49 95.5 2.49 .31 142.44 1025.24 801.91"},
@@ -137,7 +137,7 @@ TEST(Footing, BarsAlongTheLengthTakeTheWholeMomentAtTheColumnFace) {
 
   // At ex = L/6 Pmin is 0, and P_I lies on the straight line from 60 to 0: 40.5.
   in = footing(40, 0);
-  in.embedment = 0;
+  in.gammaM = 0;
   in.axial = 120;
   in.capacity = DirectCapacity{500};
   EXPECT_EQ(resultsOf(in), " 30 60 0 .33 110.75 826.3 631.51");
@@ -145,7 +145,7 @@ TEST(Footing, BarsAlongTheLengthTakeTheWholeMomentAtTheColumnFace) {
 
 TEST(Footing, ResultantMayLieAQuarterOfTheLengthOffCentreAndNoFurther) {
   Inputs in = footing(50, 0);
-  in.embedment = 0;
+  in.gammaM = 0;
   EXPECT_EQ(checkFooting(in).pressures.value().max, 66.66);  // 2·100 / (3·2·0.5)
   for (const double moment : {50.01, -50.01}) {
     in.moment = moment;
@@ -226,12 +226,12 @@ TEST(Footing, ABaseNoLargerThanItsColumnHasNoDepth) {
 }
 
 TEST(Footing, WhatCannotBeJudgedIsRefused) {
+  constexpr double kNoNumber = NAN;  // what a box that holds no number gives
   const Change cases[] = {
       [](Inputs& in) { in.axial = -96; },  // Gk is 96
       [](Inputs& in) { in.axial = -500; },
       [](Inputs& in) { in.width = in.moment = in.shear = 0; },
       [](Inputs& in) { in.columnLength = -700; },
-      [](Inputs& in) { in.columnWidth = 2001; },  // wider than the base
       [](Inputs& in) { in.typedDepth = -300; },
       [](Inputs& in) { in.gammaM = -1; },
       [](Inputs& in) { in.capacity = DirectCapacity{-120}; },
@@ -239,10 +239,45 @@ TEST(Footing, WhatCannotBeJudgedIsRefused) {
         in.capacity = CorrectedCapacity{70, 20, 0, -1};
       },
       [](Inputs& in) { in.concrete = "C35"; },
+      [](Inputs& in) { in.concrete = "C10"; },  // no strength in GB 50010-2002
       [](Inputs& in) { in.bars = "III级"; },
       [](Inputs& in) { in.moment = std::numeric_limits<double>::infinity(); },
       [](Inputs& in) { in.length = 1E39; },  // the area overflows
       [](Inputs& in) { in.axial = 1E37; },   // only the moment at the column face does
+      // Sizes of 0, which once gave a punching depth and bars for a column of no size.
+      [](Inputs& in) { in.columnLength = 0; },
+      [](Inputs& in) { in.columnWidth = 0; },
+      [](Inputs& in) { in.embedment = 0; },
+      [](Inputs& in) { in.length = 0; },
+      [](Inputs& in) { in.width = 0; },
+      [](Inputs& in) { in.capacity = DirectCapacity{0}; },
+      [](Inputs& in) {
+        in.capacity = CorrectedCapacity{0, 20, 0, 1};
+      },
+      // Boxes that hold no number.
+      [](Inputs& in) { in.columnLength = kNoNumber; },
+      [](Inputs& in) { in.columnWidth = kNoNumber; },
+      [](Inputs& in) { in.embedment = kNoNumber; },
+      [](Inputs& in) { in.length = kNoNumber; },
+      [](Inputs& in) { in.width = kNoNumber; },
+      [](Inputs& in) { in.typedDepth = kNoNumber; },
+      [](Inputs& in) { in.axial = kNoNumber; },
+      [](Inputs& in) { in.moment = kNoNumber; },
+      [](Inputs& in) { in.shear = kNoNumber; },
+      [](Inputs& in) { in.gammaM = kNoNumber; },
+      [](Inputs& in) { in.capacity = DirectCapacity{kNoNumber}; },
+      [](Inputs& in) {
+        in.capacity = CorrectedCapacity{kNoNumber, 20, 0, 1};
+      },
+      [](Inputs& in) {
+        in.capacity = CorrectedCapacity{70, kNoNumber, 0, 1};
+      },
+      [](Inputs& in) {
+        in.capacity = CorrectedCapacity{70, 20, kNoNumber, 1};
+      },
+      [](Inputs& in) {
+        in.capacity = CorrectedCapacity{70, 20, 0, kNoNumber};
+      },
   };
   for (const Change& spoil : cases) {
     SCOPED_TRACE(&spoil - cases);
@@ -251,6 +286,16 @@ TEST(Footing, WhatCannotBeJudgedIsRefused) {
     const Check check = checkFooting(in);
     EXPECT_TRUE(check.refused && !check.pressures && !check.pad);
     EXPECT_EQ(check.messages, std::vector{badInput()});
+  }
+}
+
+// ac along L and bc along B, in mm, on a base of 2 by 2 m.
+TEST(Footing, AColumnLargerThanItsBaseIsRefused) {
+  for (const auto& [ac, bc] : {std::pair{2001.0, 500.0}, {700, 2001}, {2500, 2500}}) {
+    SCOPED_TRACE(testing::Message() << ac << " x " << bc);
+    const Check check = checkFooting(resized(footing(), 2, 2, ac, bc));
+    EXPECT_TRUE(check.refused && !check.pressures && !check.pad);
+    EXPECT_EQ(check.messages, std::vector{columnOffTheBase()});
   }
 }
 

@@ -132,6 +132,73 @@ TEST_F(FootingWindow, ACheckThatStopsSaysWhyEmptiesWhatItDidNotReachAndGivesNoVe
                       {"此部分尚未完成！", Icon::None, "注意！"}}));
 }
 
+// With the bearing capacity typed directly, or corrected from fk as the window opens.
+CheckingTool footingTool(bool direct) {
+  CheckingTool tool{.open = []() -> QWidget& { return showWindow<Foundation_Main>(); },
+                    .check = "Command1",
+                    .results = {"Label25", "Label27", "Label29", "Label13", "Label31", "Label33",
+                                "Label39", "Label43", "Label45"}};
+  if (direct) {
+    tool.open = []() -> QWidget& {
+      QWidget& window = showWindow<Foundation_Main>();
+      window.findChild<QAbstractButton*>("Option1")->click();
+      return window;
+    };
+  }
+  return tool;
+}
+
+// Each row puts each of its texts into its box in turn. The loads keep their signs, and the typed
+// depth takes the computed one when it is empty or 0.
+TEST_F(FootingWindow, RefusesBoxesThatHoldNoNumberOrNoSize) {
+  const Texts noNumber{"", "abc", "１００"};
+  const Texts noSize{"", "abc", "１００", "0", "-1"};
+  const std::vector<std::pair<std::string, Texts>> computedCapacity{
+      {"Text3", noSize},
+      {"Text4", noSize},
+      {"Text5", noSize},
+      {"Text8", {"", "abc", "１００", "0"}},  // a negative length has a message of its own
+      {"Text9", noSize},
+      {"Text10", noNumber},
+      {"Text13", noNumber},
+      {"Text11", noNumber},
+      {"Text15", {"abc", "１００", "-1"}},
+      {"Text7", noSize},
+      {"Text16", {"", "abc", "１００", "-1"}},
+      {"Text17", {"", "abc", "１００", "-1"}},
+      {"Combo1", {"", "abc", "-1"}},
+      {"Combo2", {"", "abc", "-1"}},
+      {"Combo3", {"C10", "C35"}},  // C10 has no strength in GB 50010-2002
+  };
+  const auto tableOf = [](const std::vector<std::pair<std::string, Texts>>& rows) {
+    std::vector<Contradiction> table;
+    for (const auto& [box, texts] : rows) {
+      for (const std::string& text : texts) table.push_back({{box, text, 0}});
+    }
+    return table;
+  };
+  expectRefusedEveryWay(footingTool(false), tableOf(computedCapacity));
+  expectRefusedEveryWay(footingTool(true), tableOf({{"Text6", noSize}}));
+}
+
+// ac along L and bc along B, in mm, on a base of 2 by 2 m.
+TEST_F(FootingWindow, RefusesAColumnLargerThanItsBase) {
+  expectRefusedEveryWay(footingTool(false),
+                        {{{"Text3", "2001", 0}},
+                         {{"Text4", "2001", 0}},
+                         {{"Text8", "0.6", 0}},
+                         {{"Text3", "2500", 0}, {"Text4", "2500", 0}}},
+                        columnOffTheBase());
+  expectTidy("footing_refused");
+}
+
+TEST_F(FootingWindow, EmptyOrZeroTypedDepthTakesTheComputedOne) {
+  const Texts defaults = checkWith({});
+  EXPECT_EQ(checkWith({{"Text15", "0"}}), defaults);
+  EXPECT_EQ(checkWith({{"Text15", " "}}), defaults);
+  EXPECT_EQ(messages(), Messages(3, {"底面积验算均通过！", Icon::Exclamation, "验算结果"}));
+}
+
 TEST_F(FootingWindow, SurvivesHostileTexts) {
   tryHostileTexts({"Command1"});
   click("Option1");

@@ -9,11 +9,13 @@
 #include "checks/steel.h"
 #include "joint/calc/message.h"
 #include "joint/calc/report.h"
+#include "numbers/number_text.h"
 
 namespace kit::joint {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using Change = void (*)(Inputs&);
 
 Inputs kneeJoint(Change change = [](Inputs&) {}) {
@@ -47,7 +49,11 @@ std::optional<Message> refusalOf(const Inputs& in) {
   return refusal ? std::optional(*refusal) : std::nullopt;
 }
 
-void unevenSpans(Inputs& in) { in.spans = {40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95, 100.1}; }
+// Ten rows of these spans reach 60 + 65 + … + 100.1 = 720.1 mm from flange to flange.
+void unevenSpans(Inputs& in) {
+  in.spans = {40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95, 100.1};
+  in.db = 750;
+}
 
 // The uneven spans put the centroid of the rows off the middle: with three rows (spans 50, 55, 60
 // and 65) the rows stand at 0 and 110 from the top and 230 from it, so the centroid is at 113.33,
@@ -220,25 +226,140 @@ TEST(JointCheck, BoltsAndPanelDecideTheVerdictByTheSizeOfTheForces) {
   }
 }
 
-TEST(JointCheck, WhatCannotBeJudgedIsRefusedButAZeroIsNot) {
-  const Change refused[] = {[](Inputs& in) { in.boltSize = "M36"; },
-                            [](Inputs& in) { in.rowCount = "4"; },
-                            [](Inputs& in) { in.slipFactor = "-0.35"; },
-                            [](Inputs& in) { in.spans[6] = -230; },
-                            [](Inputs& in) { in.spans[6] = 1E30; },
-                            [](Inputs& in) { in.tc = -6; },
-                            [](Inputs& in) { in.a = -100; },
-                            [](Inputs& in) { in.ef = 1E308; },
-                            [](Inputs& in) { in.db = 1E-320; },
-                            [](Inputs& in) { in.moment = INFINITY; }};
-  for (const Change& spoil : refused) {
-    EXPECT_EQ(refusalOf(kneeJoint(spoil)), badInput()) << &spoil - refused;
-  }
+Message sizeWarning(const char* box) { return notice(std::string(box) + " 不应 ≤ 0 "); }
 
-  EXPECT_EQ(checked(kneeJoint([](Inputs& in) { in.ew = 0; })).t, 12);
-  EXPECT_FALSE(checked(kneeJoint([](Inputs& in) { in.dc = 0; })).passes());
-  // Every row on the centroid: the bolts take a tension no plate of known strength can hold.
-  EXPECT_EQ(refusalOf(kneeJoint([](Inputs& in) { in.spans = {}; })), thicknessOutOfRange());
+// A box that holds no number, a size that is none, and sizes that contradict one another: each is
+// refused with a message that says so, before anything is worked out.
+TEST(JointCheck, WhatCannotBeJudgedIsRefused) {
+  constexpr double kNoNumber = NAN;
+  const Message boltLines = notice("两列螺栓的间距 2*ew+tw 应小于端板宽度 b！");
+  const Message rowsBeyondBeam = notice("两翼缘之间的螺栓位置尺寸之和不应大于梁端高度 db！");
+  const Message slip = notice("摩擦面抗滑移系数应满足 0 < μ ≤ 0.55！");
+  const struct {
+    Change spoil;
+    Message refusal;
+  } cases[] = {
+      {[](Inputs& in) { in.b = kNoNumber; }, badInput()},
+      {[](Inputs& in) { in.bs = kNoNumber; }, badInput()},
+      {[](Inputs& in) { in.ew = kNoNumber; }, badInput()},
+      {[](Inputs& in) { in.ef = kNoNumber; }, badInput()},
+      {[](Inputs& in) { in.db = kNoNumber; }, badInput()},
+      {[](Inputs& in) { in.dc = kNoNumber; }, badInput()},
+      {[](Inputs& in) { in.tc = kNoNumber; }, badInput()},
+      {[](Inputs& in) { in.tw = kNoNumber; }, badInput()},
+      {[](Inputs& in) { in.a = kNoNumber; }, badInput()},
+      {[](Inputs& in) { in.spans[6] = kNoNumber; }, badInput()},
+      {[](Inputs& in) { in.slipFactor = ""; }, badInput()},
+      {[](Inputs& in) { in.slipFactor = "abc"; }, badInput()},
+      {[](Inputs& in) { in.moment = kNoNumber; }, badInput()},
+      {[](Inputs& in) { in.shear = kNoNumber; }, badInput()},
+      {[](Inputs& in) { in.moment = INFINITY; }, badInput()},
+      {[](Inputs& in) { in.boltSize = "M36"; }, badInput()},
+      {[](Inputs& in) { in.rowCount = "4"; }, badInput()},
+      // The sizes that the window also checks on leaving their boxes.
+      {[](Inputs& in) { in.b = 0; }, notice("截面宽不应为 0 ")},
+      {[](Inputs& in) { in.b = -220; }, notice("截面宽不应 ≤ 0 ")},
+      {[](Inputs& in) { in.ew = 0; }, sizeWarning("ew")},
+      {[](Inputs& in) { in.ew = -61; }, sizeWarning("ew")},
+      {[](Inputs& in) { in.ef = 0; }, sizeWarning("ef")},
+      {[](Inputs& in) { in.db = 0; }, sizeWarning("db")},
+      {[](Inputs& in) { in.dc = -400; }, sizeWarning("dc")},
+      {[](Inputs& in) { in.tc = 0; }, sizeWarning("tc")},
+      // The other sizes.
+      {[](Inputs& in) { in.tw = 0; }, badInput()},
+      {[](Inputs& in) { in.tw = -6; }, badInput()},
+      {[](Inputs& in) { in.spans[6] = 0; }, badInput()},
+      {[](Inputs& in) { in.spans[2] = -50; }, badInput()},
+      {[](Inputs& in) { in.bs = -100; }, badInput()},
+      {[](Inputs& in) { in.a = -100; }, badInput()},
+      {[](Inputs& in) { in.slipFactor = "0"; }, slip},
+      {[](Inputs& in) { in.slipFactor = "-0.35"; }, slip},
+      {[](Inputs& in) { in.slipFactor = "1.5"; }, slip},
+      {[](Inputs& in) { in.slipFactor = "0.551"; }, slip},
+      // The columns of bolts lie 2 · 61 + 6 = 128 apart, centre to centre.
+      {[](Inputs& in) { in.b = 100; }, boltLines},
+      {[](Inputs& in) { in.b = 128; }, boltLines},
+      {[](Inputs& in) { in.tw = 98; }, boltLines},
+      // From flange to flange 60 + 60 + 1950 mm on a beam end 400 deep; by default 350.
+      {[](Inputs& in) { in.spans[6] = 1950; }, rowsBeyondBeam},
+      {[](Inputs& in) { in.db = 349.9; }, rowsBeyondBeam},
+      {[](Inputs& in) { in.spans[0] = -5; }, notice("螺栓排超出端板：ef1、ef2 不应小于 0！")},
+      // Beyond what the arithmetic can hold.
+      {[](Inputs& in) {
+         in.Joint_BeamColumn = false;
+         in.spans[6] = 1E30;
+       },
+       badInput()},
+      {[](Inputs& in) { in.ef = 1E308; }, badInput()},
+      {[](Inputs& in) { in.dc = 1E-320; }, badInput()},
+  };
+  for (const auto& [spoil, refusal] : cases) {
+    EXPECT_EQ(refusalOf(kneeJoint(spoil)), refusal) << &spoil - &cases[0].spoil;
+  }
+}
+
+// What is left at 0 on purpose keeps its meaning, and a splice reads no panel zone.
+TEST(JointCheck, ZerosThatMeanSomethingAreJudged) {
+  const Change judged[] = {
+      [](Inputs& in) { in.a = 0; },  // no part of the plate is unstiffened
+      [](Inputs& in) { in.bs = 0; },
+      [](Inputs& in) { in.spans[0] = in.spans[1] = 0; },  // edge distances, which nothing takes
+      [](Inputs& in) { in.moment = 0; },
+      [](Inputs& in) { in.b = 128.1; },
+      [](Inputs& in) { in.db = 350; },
+      [](Inputs& in) {
+        in.Joint_BeamColumn = false;
+        in.db = in.dc = in.tc = 0;
+        in.spans[6] = 1950;  // a splice of members whose depth the joint is not told
+      },
+  };
+  for (const Change& change : judged) {
+    EXPECT_FALSE(refusalOf(kneeJoint(change))) << &change - judged;
+  }
+  // Under no moment the bolts take no tension, and the plate is the thinnest.
+  EXPECT_EQ(checked(kneeJoint([](Inputs& in) { in.moment = 0; })).t, 12);
+}
+
+// Each plate formula of the report, filled in with the values that the report prints beside it,
+// gives the thickness printed: Nt from 1000 · M · 225 / (2 · 127700) cut to two decimals.
+TEST(JointReport, PrintsTheFormulaOfTheRegionThatGovernsWithItsStrength) {
+  const struct {
+    Change change;
+    double t;
+    const char* formula;
+  } cases[] = {
+      // (6000 · 50 · 61 · 79.28 / ((61 · 220 + 2 · 50 · 111) · 205))^0.5 = 16.989.
+      {[](Inputs&) {}, 16.9,
+       "t = (6000 * ef * ew * Nt /((ew*b + 2*ef*(ef+ew))*f))^0.5  （两边支承，f = 205 N/mm2）"},
+      // (3000 · 61 · 79.28 / ((61 + 0.5 · 100) · 205))^0.5 = 25.250.
+      {[](Inputs& in) { in.a = 100; }, 25.2,
+       "t = (3000 * ew * Nt /((ew + 0.5*a)*f))^0.5  （无加劲肋，f = 205 N/mm2）"},
+      // (6000 · 50 · 61 · 79.28 / ((61 · (220 + 2 · 0) + 4 · 50²) · 205))^0.5 = 17.383, where two
+      // edges need 16.989.
+      {[](Inputs& in) { in.bs = 0; }, 17.3,
+       "t = (6000 * ef * ew * Nt /((ew*(b + 2*bs) + 4*ef^2)*f))^0.5  （三边支承，f = 205 N/mm2）"},
+      // Nt = 17.61: two edges need (6000 · 50 · 61 · 17.61 / (24520 · 215))^0.5 = 7.82.
+      {[](Inputs& in) { in.moment = 20; }, 12,
+       "t = 12  （各支承条件所需厚度均小于 12 mm，取端板最小厚度）"},
+      // Nt = 440.48: (6000 · 50 · 61 · 440.48 / (24520 · 200))^0.5 = 40.543, a plate over 40 mm.
+      {[](Inputs& in) { in.moment = 500; }, 40.5,
+       "t = (6000 * ef * ew * Nt /((ew*b + 2*ef*(ef+ew))*f))^0.5  （两边支承，f = 200 N/mm2）"},
+      // Q345, Nt = 176.19: (6000 · 50 · 61 · 176.19 / (24520 · 295))^0.5 = 21.113.
+      {[](Inputs& in) {
+         in.Joint_Q235 = false;
+         in.moment = 200;
+       },
+       21.1,
+       "t = (6000 * ef * ew * Nt /((ew*b + 2*ef*(ef+ew))*f))^0.5  （两边支承，f = 295 N/mm2）"},
+  };
+  for (const auto& [change, t, formula] : cases) {
+    const Inputs in = kneeJoint(change);
+    const JointCheck check = checked(in);
+    EXPECT_EQ(check.t, t) << formula;
+    const std::string report = reportText({}, "", in, check);
+    EXPECT_THAT(report, HasSubstr("\r" + std::string(10, ' ') + formula + "\r")) << t;
+    EXPECT_THAT(report, HasSubstr("t≥" + Num_SignText(t) + "  mm\r")) << t;
+  }
 }
 
 TEST(JointReport, SpliceOfTenRowsListsEverySpanAndNoPanelZone) {
@@ -257,6 +378,13 @@ TEST(JointReport, SpliceOfTenRowsListsEverySpanAndNoPanelZone) {
                                 "a:    100\r"));
   EXPECT_THAT(report, HasSubstr("弯矩  M：-90.1  KN.M"));
   EXPECT_THAT(report, HasSubstr("KN OK！\r端板所需厚度 t≥"));
+  // The panel formula goes with the panel, which a splice has not.
+  EXPECT_THAT(report, HasSubstr("（n-螺栓排数）\r          t = "));
+  EXPECT_THAT(report, Not(HasSubstr("τ = ")));
+  in.Joint_BeamColumn = true;
+  in.tc = 6;
+  EXPECT_THAT(reportText({}, "", in, checked(in)),
+              HasSubstr("（n-螺栓排数）\r          τ = 1.2E6* M / (db * dc * tc)\r          t = "));
 }
 
 }  // namespace

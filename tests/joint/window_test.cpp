@@ -62,6 +62,7 @@ TEST_F(JointWindow, ShowsResultsAndEmptiesThemOnRefusal) {
   click("Command2");
   EXPECT_EQ(results(), Texts(6));
   EXPECT_EQ(messages(), Messages{badInput()});
+  expectTidy("joint_refused");
 }
 
 TEST_F(JointWindow, RowsOpenCopyAndEmptyTheSpans) {
@@ -102,15 +103,19 @@ TEST_F(JointWindow, WarnsOfASizeOfZero) {
     type(box, typed);
     EXPECT_EQ(leave(box), shown) << box;
   }
-  EXPECT_EQ(leave("Text19"), Messages{});
+  // A box left empty warns each time it is left, as it still holds no size.
+  EXPECT_EQ(leave("Text19"), Messages{notice("不应≤0")});
 
-  type("Text17", "61");
+  // The plate of no width warns again when the check starts, and the check ends there.
+  for (const auto& [box, typed] : {std::pair{"Text17", "61"}, {"Text19", "50"}, {"Text29", "6"}}) {
+    type(box, typed);
+  }
   click("Command2");
-  EXPECT_THAT(messages(), testing::ElementsAre(notice("截面宽不应为 0 "),
-                                               testing::Field(&Message::title, "验算结果")));
+  EXPECT_EQ(messages(), Messages{notice("截面宽不应为 0 ")});
+  EXPECT_EQ(results(), Texts(6));
   pickFile(path("report.doc"));
   click("Command4");
-  EXPECT_THAT(reportLines("report.doc"), testing::Contains("            ew:   61     ef:   1E-05"));
+  EXPECT_EQ(messages(), Messages{notice(" 节点尚未进行验算！")});
 }
 
 // A warning met on the way to "验算" answers the click: no check runs, and the earlier results,
@@ -182,7 +187,8 @@ TEST_F(JointWindow, ReportSetsOutACurrentCheck) {
       "          Nvb = 0.9 * μ * (P - 1.25 * Nt)",
       "          Nv = 0.5 * V / n  （n-螺栓排数）",
       "          τ = 1.2E6* M / (db * dc * tc)",
-      "          t = (6000 * ef * ew * Nt /((ew*b + 2*ef*(ef+ew))*f))^0.5",
+      // (6000 · 50 · 61 · 79.28 / ((61 · 220 + 2 · 50 · 111) · 205))^0.5 = 16.989
+      "          t = (6000 * ef * ew * Nt /((ew*b + 2*ef*(ef+ew))*f))^0.5  （两边支承，f = 205 N/mm2）",
       "          Nt: 79.28  KN     Nv: 1.87  KN",
       "          t≥ 16.9  mm",
       "     受力最大螺栓承受拉力值  Nt： 79.28KN < 设计预拉力  0.8*P： 124KN OK！",
@@ -222,24 +228,60 @@ TEST_F(JointWindow, RecordKeepsEveryFieldAndTheAsymmetricArrangement) {
   EXPECT_EQ(savedRecord("last.brk"), initial);
 }
 
-// Fields of the record: 5 the row count, 12 ef7, 26 tw, 28 the bolt size, 30 μ, 32 M.
-TEST_F(JointWindow, RefusesContradictoryInputsHoweverTheyCome) {
-  const std::vector<Contradiction> table{
+// Fields of the record: 5 the row count, 8 ef3, 10 ef5, 12 ef7, 19 b, 20 bs, 21 ew, 22 ef, 23 db,
+// 24 dc, 25 tc, 26 tw, 27 a, 28 the bolt size, 30 μ, 32 M, 33 V.
+constexpr std::pair<const char*, int> kNumberBoxes[] = {
+    {"Text5", 8},   {"Text7", 10},  {"Text9", 12},  {"Text16", 19}, {"Text18", 20},
+    {"Text17", 21}, {"Text19", 22}, {"Text27", 23}, {"Text28", 24}, {"Text29", 25},
+    {"Text23", 26}, {"Text20", 27}, {"Combo3", 30}, {"Text21", 32}, {"Text22", 33}};
+
+const CheckingTool kJointTool{
+    .open = []() -> QWidget& { return showWindow<Joint_Main>(); },
+    .check = "Command2",
+    .report = "Command4",
+    .save = "Command5",
+    .reopen = "Command6",
+    .results = {"Label29", "Label45", "Label27", "Label46", "Label60", "Label55"}};
+
+TEST_F(JointWindow, RefusesABoxThatHoldsNoNumberOrNoSizeHoweverItComes) {
+  std::vector<Contradiction> table{
       {{"Combo1", "十一排", 5}},  // no count of rows
-      {{"Text9", "-230", 12}},    // the inner rows would cross
-      {{"Text23", "-6", 26}},     // a web of no thickness
       {{"Combo2", " M18", 28}},   // no bolt of the list
-      {{"Combo3", "-0.35", 30}},  // friction against the slip
       {{"Text21", "1E39", 32}},   // beyond single precision
+      // Spans, a web and a stiffener that are no sizes, and a negative pitch. bs and a may be 0.
+      {{"Text5", "0", 8}},
+      {{"Text9", "-230", 12}},
+      {{"Text23", "0", 26}},
+      {{"Text23", "-6", 26}},
+      {{"Text18", "-100", 20}},
+      {{"Text20", "-100", 27}},
   };
-  expectRefusedEveryWay(
-      {.open = []() -> QWidget& { return showWindow<Joint_Main>(); },
-       .check = "Command2",
-       .report = "Command4",
-       .save = "Command5",
-       .reopen = "Command6",
-       .results = {"Label29", "Label45", "Label27", "Label46", "Label60", "Label55"}},
-      table);
+  for (const auto& [box, field] : kNumberBoxes) {
+    for (const char* text : {"", "abc", "１００"}) table.push_back({{box, text, field}});
+  }
+  expectRefusedEveryWay(kJointTool, table);
+}
+
+// The sizes that warn on leaving their boxes are refused with the same words when the check starts,
+// as Enter starts it from inside the box. The other messages say what contradicts what.
+TEST_F(JointWindow, RefusesContradictoryInputsHoweverTheyCome) {
+  const auto size = [](const char* name) { return notice(std::string(name) + " 不应 ≤ 0 "); };
+  const std::pair<Message, std::vector<Contradiction>> named[] = {
+      {notice("截面宽不应为 0 "), {{{"Text16", "0", 19}}}},
+      {notice("截面宽不应 ≤ 0 "), {{{"Text16", "-220", 19}}}},
+      {size("ew"), {{{"Text17", "0", 21}}, {{"Text17", "-61", 21}}}},
+      {size("ef"), {{{"Text19", "0", 22}}, {{"Text19", "-50", 22}}}},
+      {size("db"), {{{"Text27", "0", 23}}, {{"Text27", "-400", 23}}}},
+      {size("dc"), {{{"Text28", "0", 24}}}},
+      {size("tc"), {{{"Text29", "0", 25}}, {{"Text29", "-6", 25}}}},
+      {notice("摩擦面抗滑移系数应满足 0 < μ ≤ 0.55！"),
+       {{{"Combo3", "0", 30}}, {{"Combo3", "-0.35", 30}}, {{"Combo3", "1.5", 30}}}},
+      // Two columns of bolts 2 · 61 + 6 = 128 apart on a plate 100 wide.
+      {notice("两列螺栓的间距 2*ew+tw 应小于端板宽度 b！"), {{{"Text16", "100", 19}}}},
+      // Rows 60 + 60 + 1950 mm from flange to flange, at the end of a beam 400 deep.
+      {notice("两翼缘之间的螺栓位置尺寸之和不应大于梁端高度 db！"), {{{"Text9", "1950", 12}}}},
+  };
+  for (const auto& [refusal, table] : named) expectRefusedEveryWay(kJointTool, table, refusal);
 }
 
 // Five rows laid out unevenly, from a record: they turn about their centroid, 290 from the top row,

@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <tuple>
 #include <vector>
 
+#include "numbers/number_text.h"
 #include "numbers/rounding.h"
 #include "singlebeam/calc/record.h"
 #include "singlebeam/calc/report.h"
@@ -146,12 +148,18 @@ TEST(SingleBeamCheck, ShearStrengthOfATubeFollowsBothWebs) {
 }
 
 TEST(SingleBeamCheck, VerdictsJudgeMagnitudes) {
-  Inputs up = openingInputs();
-  up.point = {"-36", "-36", "1.2", "1.4", "-72", "-93.6"};
-  const Check check = checked(up);
-  EXPECT_EQ(resultTexts(check).tauA, "-24.83");
-  EXPECT_EQ(check.tauMax, 24.83);
-  EXPECT_EQ(check.ratio, 428.1F);
+  // A reversed moment at A: Md = 1.2 · -50 + 1.4 · -50 = -130, RA = -Md / L = 21.67 and RB = -RA,
+  // τ = 100 · 21.667 · 357.26 / (11221.81 · 6) = 11.50, σ = 1000 · 130 / (1.05 · 641.24) = 193.08,
+  // f_EI = 0.0642 · -100 · 36 = -231.12 kN·m³, so fmax = -10 mm and 6000 / 9.998 = 600.1.
+  Inputs reversed = openingInputs();
+  reversed.code = "1-14";
+  reversed.moment = {"-50", "-50", "1.2", "1.4", "-100", "-130"};
+  const Check check = checked(reversed);
+  EXPECT_EQ(resultTexts(check).tauB, "-11.5");
+  EXPECT_EQ(check.tauMax, 11.5);
+  EXPECT_EQ(check.sigma, 193.08);
+  EXPECT_EQ(resultTexts(check).fmax, "-10");
+  EXPECT_EQ(check.ratio, 600.1F);
   EXPECT_TRUE(check.passes());
 
   Inputs weak = openingInputs();
@@ -317,6 +325,99 @@ TEST(SingleBeamCheck, RefusesBrokenRulesZeroSectionValuesAndFactorsOfZero) {
   EXPECT_EQ(refusalOf(nearlyEven), Message{});
 }
 
+// No number is not 0, and a size, a gravity load or γx out of its range describes no beam.
+TEST(SingleBeamCheck, RefusesABoxThatHoldsNoNumberOrNoSize) {
+  using Texts = std::vector<std::string>;
+  const Texts noNumber{"", "abc", "１００", "inf"};
+  const auto plus = [](Texts texts, const Texts& more) {
+    texts.insert(texts.end(), more.begin(), more.end());
+    return texts;
+  };
+  struct Row {
+    std::string box;
+    std::function<void(Inputs&, const std::string&)> give;
+    Texts refused;
+    Texts checked;  // texts of the same box that still describe a beam
+  };
+  const auto section = [](std::string Inputs::*field) {
+    return [field](Inputs& in, const std::string& text) { in.*field = text; };
+  };
+  const auto load = [](std::string_view code, LoadTexts Inputs::*frame,
+                       std::string LoadTexts::*field) {
+    return [=](Inputs& in, const std::string& text) {
+      in.code = code;
+      in.*frame.*field = text;
+    };
+  };
+  // Case 1-2 with a + b = L kept, so that only the size of a is at fault.
+  const auto pointAt = [](Inputs& in, const std::string& a) {
+    in.code = "1-2";
+    in.a = a;
+    in.b = Num_Text(6 - Num_Read(a));
+  };
+  const std::vector<Row> table{
+      {"L", section(&Inputs::L), plus(noNumber, {"0", "-6"}), {"0.001"}},
+      {"a", pointAt, plus(noNumber, {"0", "-1"}), {"2"}},
+      {"c",
+       [](Inputs& in, const std::string& c) {
+         in.code = "1-5";
+         in.c = c;
+       },
+       plus(noNumber, {"0", "-2"}),
+       {"2"}},
+      {"Ix", section(&Inputs::Ix), plus(noNumber, {"0", "-1"}), {}},
+      {"Wx", section(&Inputs::Wx), plus(noNumber, {"0", "-1"}), {}},
+      {"Sx", section(&Inputs::Sx), plus(noNumber, {"0", "-1"}), {}},
+      // Empty, tf would take the strength of the thinnest plates.
+      {"tf", section(&Inputs::tf), plus(noNumber, {"0", "-8"}), {"40"}},
+      {"tw", section(&Inputs::tw), plus(noNumber, {"0", "-6"}), {}},
+      // 1e12 would make σ 0.
+      {"γx",
+       section(&Inputs::gammaX),
+       plus(noNumber, {"0", "0.99", "1.21", "1e12"}),
+       {"1.0", "1.2"}},
+      {"Pg", load("1-1", &Inputs::point, &LoadTexts::dead), plus(noNumber, {"-36"}), {"0"}},
+      {"Pq", load("1-1", &Inputs::point, &LoadTexts::live), plus(noNumber, {"-36"}), {"0"}},
+      {"Pk",
+       load("1-1", &Inputs::point, &LoadTexts::characteristic),
+       plus(noNumber, {"-72"}),
+       {"0", "80"}},
+      {"Pd",
+       load("1-1", &Inputs::point, &LoadTexts::design),
+       plus(noNumber, {"-93.6"}),
+       {"0", "100"}},
+      {"qg", load("1-7", &Inputs::spread, &LoadTexts::dead), plus(noNumber, {"-3"}), {"0"}},
+      {"qd", load("1-7", &Inputs::spread, &LoadTexts::design), plus(noNumber, {"-15.6"}), {"0"}},
+      // A moment keeps its sign.
+      {"Mg", load("1-14", &Inputs::moment, &LoadTexts::dead), noNumber, {"-108", "0"}},
+      {"Md", load("1-14", &Inputs::moment, &LoadTexts::design), noNumber, {"-280.8"}},
+      // A factor outside the lists is the user's, and 0.9 is on the list.
+      {"γG",
+       load("1-1", &Inputs::point, &LoadTexts::deadFactor),
+       plus(noNumber, {"0", "-1.2"}),
+       {"0.9", "1.6"}},
+      {"γQ",
+       load("1-1", &Inputs::point, &LoadTexts::liveFactor),
+       plus(noNumber, {"0", "-1.4"}),
+       {"1.5"}},
+      // Boxes that the case does not read keep their meaning.
+      {"a of 1-1", section(&Inputs::a), {}, plus(noNumber, {"0", "-1"})},
+      {"qg of 1-1", load("1-1", &Inputs::spread, &LoadTexts::dead), {}, plus(noNumber, {"-3"})},
+  };
+  for (const Row& row : table) {
+    for (const std::string& text : row.refused) {
+      Inputs in = openingInputs();
+      row.give(in, text);
+      EXPECT_EQ(refusalOf(in), badInput()) << row.box << " holds \"" << text << '"';
+    }
+    for (const std::string& text : row.checked) {
+      Inputs in = openingInputs();
+      row.give(in, text);
+      EXPECT_EQ(refusalOf(in), Message{}) << row.box << " holds \"" << text << '"';
+    }
+  }
+}
+
 TEST(SingleBeamRecord, HoldsThirtyEightFieldsAndOpensAgain) {
   const Record record{{"工程一", "LL1"}, "简支梁", openingInputs()};
   const RecordFields fields = recordFields(record);
@@ -338,8 +439,7 @@ TEST(SingleBeamRecord, HoldsThirtyEightFieldsAndOpensAgain) {
   EXPECT_EQ(parseRecord(*Record_Split(Record_Join(otherGrade), kRecordBound)), std::nullopt);
 }
 
-TEST(SingleBeamReport, SetsOutTheDefaultCheck) {
-  const Check check = checked(openingInputs());
+std::vector<std::string> reportLines(const Check& check) {
   const std::string text = reportText({"工程一", "LL1"}, "2004-4-2 9:28:05", check);
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -347,6 +447,11 @@ TEST(SingleBeamReport, SetsOutTheDefaultCheck) {
     lines.push_back(text.substr(start, end - start));
   }
   lines.push_back(text.substr(start));
+  return lines;
+}
+
+TEST(SingleBeamReport, SetsOutTheDefaultCheck) {
+  const std::vector<std::string> lines = reportLines(checked(openingInputs()));
   EXPECT_EQ(lines,
             (std::vector<std::string>{
                 "                         单跨梁设计验算",
@@ -384,6 +489,121 @@ TEST(SingleBeamReport, SetsOutTheDefaultCheck) {
                 "     验算通过！",
                 std::string(25, '-') + "brakon之单跨梁设计" + std::string(25, '-'),
             }));
+}
+
+// A checker who puts the printed inputs into the printed formula gets the printed number. Each
+// expected number is worked from the line's formula and the inputs the report prints; EI is
+// 206000 N/mm2 · 11221.81 cm4, so that fmax = 1e8 · f_EI / 2.3117e9 mm.
+TEST(SingleBeamReport, EachFormulaGivesTheNumberBesideIt) {
+  struct Case {
+    std::string what;
+    std::function<void(Inputs&)> change;
+    std::vector<std::pair<std::size_t, std::string>> lines;  // index from 0, and the line
+  };
+  const std::vector<Case> table{
+      {"a typed design total is no sum: 36 * 1.2 + 36 * 1.4 is 93.6",
+       [](Inputs& in) { in.point.design = "150"; },
+       {{9, "                设计值Pd（直接输入）    =150  KN"},
+        {21, "     3、最大弯矩    Mmax = Pd * L / 4 =225 KN.M"}}},  // 150 · 6 / 4
+      // Read in two decimals, as every total is.
+      {"a total as the check took it",
+       [](Inputs& in) { in.point.characteristic = "72.004"; },
+       {{8, "     4、集中力：标准值Pk=Pg+Pq          =36+36=72  KN"}}},
+      {"a typed characteristic total: 100 · 6³ / 48 = 450 kN·m³",
+       [](Inputs& in) { in.point.characteristic = "100"; },
+       {{8, "     4、集中力：标准值Pk（直接输入）    =100  KN"},
+        {26, "     4、最大挠度  fmax = Pk * L ^ 3 / 48 * 1 / ( E * I )=19.47  mm   "}}},
+      {"a typed design moment",
+       [](Inputs& in) {
+         in.code = "1-14";
+         in.moment.design = "300";
+       },
+       {{9, "                  设计值Md（直接输入）  =300  KN"},
+        {21, "     3、最大弯矩    Mmax = Md =300 KN.M"}}},
+      // 72 · 2³ / 3 = 192 kN·m³, so 8.3056 mm, and 2 · 2000 / 8.3056 = 481.6.
+      {"a cantilever's ratio is of twice its length",
+       [](Inputs& in) {
+         in.code = "4-1";
+         in.L = "2";
+       },
+       {{27, "     5、相对挠度  v = fmax / (2 * L) =1/ 481.6"}}},
+      // 72 · 1 / 54 · √(35³ / 3) = 159.40 kN·m³, so 6.90 mm; the letters as typed gave 6.07.
+      {"the longer segment of 1-2 is b",
+       [](Inputs& in) {
+         in.code = "1-2";
+         in.a = "1";
+         in.b = "5";
+       },
+       {{26,
+         "     4、最大挠度  fmax =Pk * a / (9 * L) * Sqr((b * b + 2 * b * a) ^ 3 / 3)  * 1 / "
+         "( E * I )=6.9  mm   "}}},
+      // 2 · 72 / 3 · 4³ · 2² / 14² = 62.69 kN·m³, so 2.71 mm; the letters as typed gave 2.66.
+      {"the longer segment of 3-2 is b",
+       [](Inputs& in) {
+         in.code = "3-2";
+         in.a = "2";
+         in.b = "4";
+       },
+       {{26,
+         "     4、最大挠度  fmax = 2 * Pk / 3 * (b ^ 3 * a * a) / (3 * b + a) ^ 2 * 1 / ( E * I "
+         ")=2.71  mm   "}}},
+      // 5 / 32 · 93.6 · 6 = 87.75 under the load, where 3 · 93.6 · 6 / 16 = 105.3 at B governs.
+      {"the moment of 2-1 is the largest within the span",
+       [](Inputs& in) { in.code = "2-1"; },
+       {{21, "     3、跨内弯矩    Mmax = 5 / 32 * Pd * L =87.75 KN.M"}}},
+      // 100 · 46.8 · 357.26 / (11221.81 · 2 · 6) = 12.42.
+      {"a tube's two walls carry the shear",
+       [](Inputs& in) { in.sectionTag = "不等边矩形管"; },
+       {{24, "     2、A处剪应力 τA = RA * Sx / (Ix * 2 * tw)＝12.42  N/mm2   "},
+        {25, "     3、B处剪应力 τB = RB * Sx / (Ix * 2 * tw)＝12.42  N/mm2   "}}},
+      // 12 · 1 · 1.5 / 2 · (9 - 1.5² / 3 - 1 / 12) = 73.5 kN·m³, so 3.18 mm.
+      {"the b of 1-11 is no input",
+       [](Inputs& in) {
+         in.code = "1-11";
+         in.a = "1";
+         in.c = "1";
+       },
+       {{26,
+         "     4、最大挠度  fmax = qk * c * b / 2 * (L * L / 4 - (a + 0.5 * c) ^ 2 / 3 - c * c "
+         "/ 12)(其中b = a + 0.5 * c) * 1 / ( E * I )=3.18  mm   "}}},
+      // L / c = 3.05: the forces take N = 3, RA = 93.6 and Mmax = 8 / 24 · 93.6 · 6.1 = 190.32;
+      // the deflection N = 3.05, (5 · 3.05⁴ - 4 · 3.05² - 1) / (384 · 3.05³) · 72 · 6.1³ = 591.7
+      // kN·m³, so 25.60 mm.
+      {"the N of spaced loads",
+       [](Inputs& in) {
+         in.code = "1-5";
+         in.L = "6.1";
+         in.c = "2";
+       },
+       {{19, "     1、支座反力      RA = (N - 1) / 2 * Pd(其中N=3) =93.6 KN"},
+        {21, "     3、最大弯矩    Mmax = (N * N - 1) / (8 * N) * Pd * L(其中N=3) =190.32 KN.M"},
+        {26,
+         "     4、最大挠度  fmax = (5 * N ^ 4 - 4 * N * N - 1) / (384 * N ^ 3) * Pk * L ^ "
+         "3(其中N=L/c=3.05) * 1 / ( E * I )=25.6  mm   "}}},
+  };
+  for (const Case& c : table) {
+    SCOPED_TRACE(c.what);
+    Inputs in = openingInputs();
+    c.change(in);
+    const std::vector<std::string> lines = reportLines(checked(in));
+    ASSERT_GE(lines.size(), 34U);
+    for (const auto& [index, line] : c.lines) EXPECT_EQ(lines.at(index), line);
+  }
+  // The reactions are the only formulas of 2-4 in N, and say which N they took. N = 3 spacings
+  // hold loads of 93.6 at 2 and 4 m: RA = (27 - 12 + 1) / 24 · 93.6 = 62.4, as the sum of
+  // P b² (3 L - b) / (2 L³) over b = 4 and 2 gives.
+  Inputs propped = openingInputs();
+  propped.code = "2-4";
+  propped.c = "2";
+  EXPECT_EQ(
+      reportLines(checked(propped)).at(19),
+      "     1、支座反力      RA = (3 * N * N - 4 * N + 1) / (8 * N) * Pd(其中N=L\\c) =62.4 KN");
+  // Where L / c is whole, both take N = L / c = 3 and the note stays.
+  Inputs whole = openingInputs();
+  whole.code = "1-5";
+  whole.c = "2";
+  EXPECT_EQ(reportLines(checked(whole)).at(19),
+            "     1、支座反力      RA = (N - 1) / 2 * Pd(其中N=L\\c) =93.6 KN");
 }
 
 }  // namespace

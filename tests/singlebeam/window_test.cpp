@@ -185,6 +185,26 @@ TEST_F(SingleBeamWindow, RefusesContradictoryInputsHoweverTheyCome) {
       // Without its factor the dead load would drop out of the design load.
       {{"Combo1", "", 25}},
       {{"Combo2", "0", 26}},
+      {{"Combo1", "abc", 25}},
+      // A box that holds no number is no 0, and a size is above 0.
+      {{"Text2", "abc", 5}},
+      {{"Text1", "1-2", 4}, {"Text4", "6", 7}, {"Text3", "0", 6}},   // a + b = L kept
+      {{"Text1", "1-2", 4}, {"Text4", "7", 7}, {"Text3", "-1", 6}},  // the load off the span
+      {{"Text1", "1-5", 4}, {"Text5", "abc", 8}},                    // 60000 spacings of 0.1 mm
+      {custom, {"Text23", "", 33}},  // the strength of the thinnest plates
+      {custom, {"Text23", "0", 33}},
+      {custom, {"Text19", "-1", 29}},
+      {custom, {"Text20", "abc", 30}},
+      {custom, {"Text15", "１００", 34}},
+      // Gravity loads bear down: a negative one cancels the other.
+      {{"Text6", "-36", 21}},
+      {{"Text7", "", 22}},
+      {{"Text16", "-72", 23}},
+      {{"Text8", "abc", 24}},
+      {{"Text1", "1-7", 4}, {"Text9", "-3", 15}},
+      // The plastic development factor runs from 1.0 to 1.2; 1e12 made σ 0.
+      {{"Combo8", "1e12", 36}},
+      {{"Combo8", "1.3", 36}},
   };
   expectRefusedEveryWay(
       {.open = []() -> QWidget& { return showWindow<SingleBeam_main>(); },
@@ -258,6 +278,26 @@ TEST_F(SingleBeamWindow, PickRequestsAFamilyAndTakesTheSectionBack) {
   click("Command2");
   EXPECT_EQ(released, 1);
   SingleBeam_main::setSectionPick({});
+}
+
+// A welded H left before its section was worked out returns only its thicknesses.
+TEST_F(SingleBeamWindow, ASectionPickedWithoutItsValuesIsRefused) {
+  click("Command1");
+  std::ignore = messages();
+  auto& designer = dynamic_cast<SingleBeam_main&>(window());
+  designer.receiveSection({sections::SectionSketch::SymmetricH, "对称H型钢", "H型钢：350*200*6*8",
+                           "6", "8", "", "", "", ""});
+  click("Command1");
+  EXPECT_EQ(messages(), Messages{badInput()});
+  EXPECT_EQ(results(), Texts(8));
+  EXPECT_EQ(texts({"Label30", "Label31", "Label32", "Label33"}), Texts(4));
+  expectTidy("singlebeam_pick_refused");
+
+  designer.receiveSection({sections::SectionSketch::SymmetricH, "对称H型钢", "H型钢：350*200*6*8",
+                           "6", "8", "11221.81", "641.24", "357.26", "40.85"});
+  click("Command1");
+  EXPECT_EQ(messages().back().icon, Icon::Exclamation);
+  EXPECT_EQ(text("Label15"), "208.52");  // the default check
 }
 
 TEST_F(SingleBeamWindow, ADeepUnsymmetricGirderFitsItsSectionBoxes) {

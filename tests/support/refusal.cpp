@@ -14,12 +14,17 @@ std::string withField(const std::string& record, int field, std::string_view tex
 }
 
 void WindowTest::expectRefusedEveryWay(const CheckingTool& tool,
-                                       const std::vector<Contradiction>& table) {
+                                       const std::vector<Contradiction>& table,
+                                       const Message& refusal) {
   use(tool.open());
-  pickFile(path("sound.brk"));
-  click(tool.save);
-  const std::string sound = fileText("sound.brk");
-  ASSERT_TRUE(sound.ends_with("\x01\x01"));
+  const bool keepsRecords = !tool.save.empty();
+  std::string sound;
+  if (keepsRecords) {
+    pickFile(path("sound.brk"));
+    click(tool.save);
+    sound = fileText("sound.brk");
+    ASSERT_TRUE(sound.ends_with("\x01\x01"));
+  }
 
   const auto give = [this](const Entry& entry) {
     if (entry.chosen) {
@@ -31,6 +36,7 @@ void WindowTest::expectRefusedEveryWay(const CheckingTool& tool,
   enum class Way { Typed, Entered, Opened };
   for (const Contradiction& inputs : table) {
     for (const Way way : {Way::Typed, Way::Entered, Way::Opened}) {
+      if (way == Way::Opened && !keepsRecords) continue;
       const std::array<const char*, 3> ways{"typed", "entered", "opened"};
       SCOPED_TRACE(inputs.back().control + " holds \"" + inputs.back().text + "\", " +
                    ways.at(static_cast<std::size_t>(way)));
@@ -69,8 +75,9 @@ void WindowTest::expectRefusedEveryWay(const CheckingTool& tool,
           break;
         }
       }
-      EXPECT_EQ(messages(), Messages{badInput()});
+      EXPECT_EQ(messages(), Messages{refusal});
       for (const std::string& result : tool.results) EXPECT_EQ(text(result), "") << result;
+      if (tool.report.empty()) continue;
       pickFile(path("refused.doc"));
       click(tool.report);
       files_.clear();  // a refused report asks for no file

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "checks/message.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 #include "platform/window.h"
@@ -40,7 +41,8 @@ struct Entry {
 // Inputs that together make a design no check can judge.
 using Contradiction = std::vector<Entry>;
 
-// A tool window with a check, a report and a record, by the names of its controls.
+// A tool window with a check, a report and a record, by the names of its controls; a tool
+// without a report or a record leaves their buttons empty.
 struct CheckingTool {
   std::function<QWidget&()> open;
   std::string check, report, save, reopen;
@@ -125,10 +127,11 @@ class WindowTest : public testing::Test, private QObject {
   bool opensRecord(std::string_view openButton, const std::string& bytes);
 
   // Each contradiction reaches the check in three ways: typed and the check clicked, typed with
-  // Enter pressed in its last box, and opened from a record, which must keep every text. Each way
-  // the check refuses it with one message and takes away the verdict shown before: no result
-  // stays on show and no report is written.
-  void expectRefusedEveryWay(const CheckingTool& tool, const std::vector<Contradiction>& table);
+  // Enter pressed in its last box, and opened from a record, if the tool keeps one, which must
+  // keep every text. Each way the check refuses it with one message, `refusal`, and takes away the
+  // verdict shown before: no result stays on show and no report is written.
+  void expectRefusedEveryWay(const CheckingTool& tool, const std::vector<Contradiction>& table,
+                             const Message& refusal = badInput());
 
   // Opens damaged copies of a good record: each changes nothing, or opens and can be checked.
   void tryDamagedRecords(std::string_view saveButton, std::string_view openButton,

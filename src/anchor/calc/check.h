@@ -1,8 +1,8 @@
 // The two checks of a column base. Both take the bearing pressure as linear and ignore the
-// elasticity of bolts and concrete. Each gives nothing when it cannot be made.
+// elasticity of bolts and concrete. Each gives the message that refuses it when it cannot be made.
 #pragma once
 
-#include <optional>
+#include <variant>
 
 #include "anchor/calc/inputs.h"
 #include "checks/message.h"
@@ -32,13 +32,14 @@ struct ConcreteCheck {
   [[nodiscard]] bool passes() const { return sigmaMax <= fcc; }
 };
 
-[[nodiscard]] std::optional<BoltCheck> checkBolts(const Inputs& inputs);
-[[nodiscard]] std::optional<ConcreteCheck> checkConcrete(const Inputs& inputs);
+// Bolts that lie beyond the plate, or on the compressed half of it, hold no tension that the
+// plate's equilibrium could give.
+[[nodiscard]] Message boltsOffThePlate();
+
+[[nodiscard]] std::variant<BoltCheck, Message> checkBolts(const Inputs& inputs);
+[[nodiscard]] std::variant<ConcreteCheck, Message> checkConcrete(const Inputs& inputs);
 
 [[nodiscard]] Message messageOf(const BoltCheck& check);
 [[nodiscard]] Message messageOf(const ConcreteCheck& check);
-
-// The inputs as the checks take them: a plate dimension of 0 has become a tiny one.
-[[nodiscard]] Inputs guarded(Inputs inputs);
 
 }  // namespace kit::anchor

@@ -38,11 +38,11 @@ std::optional<RecordFields> recordFields(const Record& record) {
 
 std::optional<Record> parseRecord(const RecordSlots& slots) {
   Record record{.names = {.project = slots[1], .boltMark = slots[2]},
-                .inputs = {.moment = Num_Read(slots[3]),
-                           .axial = Num_Read(slots[4]),
-                           .length = Num_Read(slots[5]),
-                           .width = Num_Read(slots[6]),
-                           .boltDepth = Num_Read(slots[7]),
+                .inputs = {.moment = Num_ReadOrNaN(slots[3]),
+                           .axial = Num_ReadOrNaN(slots[4]),
+                           .length = Num_ReadOrNaN(slots[5]),
+                           .width = Num_ReadOrNaN(slots[6]),
+                           .boltDepth = Num_ReadOrNaN(slots[7]),
                            .concrete = slots[8],
                            .boltSize = slots[9],
                            .boltCount = slots[10],
@@ -51,7 +51,7 @@ std::optional<Record> parseRecord(const RecordSlots& slots) {
   if (!isStoredBoltCount(in.boltCount) || slots[11] != steelGrade(in)) return std::nullopt;
   for (std::size_t i = 0; i < record.boxTexts.size(); ++i) {
     const std::string& field = slots[3 + i];
-    const double number = Num_Read(field);
+    const double number = Num_ReadOrNaN(field);
     record.boxTexts.at(i) = std::isfinite(number) ? Num_Text(number) : field;
   }
   return record;

@@ -13,7 +13,8 @@ struct Record {
   Names names;
   Inputs inputs;
   // M, N, L, B and d as an opened record writes them into their boxes: the number read from its
-  // field, or the field itself where that reads as no finite number, so that the check refuses it.
+  // field, or the field itself where that holds no number or none that is finite, so that the
+  // check refuses it.
   std::array<std::string, 5> boxTexts;
 };
 

@@ -4,9 +4,8 @@
 #include "numbers/number_text.h"
 
 namespace kit::anchor {
-std::string reportText(const Names& names, const std::string& dateTime, const Inputs& inputs,
+std::string reportText(const Names& names, const std::string& dateTime, const Inputs& base,
                        const BoltCheck& bolts, const ConcreteCheck& concrete) {
-  const Inputs base = guarded(inputs);
   return joinLines({
       blanks(30) + "柱脚锚栓设计",
       repeated("－", 35),

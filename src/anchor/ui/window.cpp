@@ -127,11 +127,11 @@ void Anchor_Main::layOutCommands() {
 }
 
 Inputs Anchor_Main::inputs() const {
-  return {.moment = Num_Read(moment_.value()),
-          .axial = Num_Read(axial_.value()),
-          .length = Num_Read(length_.value()),
-          .width = Num_Read(width_.value()),
-          .boltDepth = Num_Read(boltDepth_.value()),
+  return {.moment = Num_ReadOrNaN(moment_.value()),
+          .axial = Num_ReadOrNaN(axial_.value()),
+          .length = Num_ReadOrNaN(length_.value()),
+          .width = Num_ReadOrNaN(width_.value()),
+          .boltDepth = Num_ReadOrNaN(boltDepth_.value()),
           .concrete = concrete_.value(),
           .boltSize = boltSize_.value(),
           .boltCount = boltCount_.value(),
@@ -146,13 +146,18 @@ void Anchor_Main::showSketch() {
   }
 }
 
+void Anchor_Main::clearResults() {
+  clearAll({&maxPressure_, &minPressure_, &compressedLength_, &armToBolts_, &armToAxis_,
+            &boltTension_, &verdict_});
+}
+
 void Anchor_Main::runBoltCheck() {
-  const std::optional<BoltCheck> check = checkBolts(inputs());
-  lastCheck_.store(inputs(), check);
-  if (!check) {
-    clearAll({&maxPressure_, &minPressure_, &compressedLength_, &armToBolts_, &armToAxis_,
-              &boltTension_, &verdict_});
-    showMessage(*this, badInput());
+  const std::variant<BoltCheck, Message> outcome = checkBolts(inputs());
+  lastCheck_.store(inputs(), outcome);
+  const auto* check = std::get_if<BoltCheck>(&outcome);
+  if (check == nullptr) {
+    clearResults();
+    showMessage(*this, std::get<Message>(outcome));
     return;
   }
   maxPressure_.setValue(Num_Text(check->sigmaMax));
@@ -167,27 +172,32 @@ void Anchor_Main::runBoltCheck() {
 }
 
 void Anchor_Main::runConcreteCheck() {
-  const std::optional<ConcreteCheck> check = checkConcrete(inputs());
-  showMessage(*this, check ? messageOf(*check) : badInput());
+  const std::variant<ConcreteCheck, Message> outcome = checkConcrete(inputs());
+  if (const auto* check = std::get_if<ConcreteCheck>(&outcome)) {
+    showMessage(*this, messageOf(*check));
+    return;
+  }
+  // Results of a base that cannot be judged do not stay on show beside it.
+  clearResults();
+  showMessage(*this, std::get<Message>(outcome));
 }
 
 void Anchor_Main::saveReport() {
   const BoltCheck* bolts = lastCheck_.currentFor(inputs());
-  const std::optional<ConcreteCheck> concrete = checkConcrete(inputs());
+  const std::variant<ConcreteCheck, Message> concrete = checkConcrete(inputs());
   if (bolts == nullptr) {
     showMessage(*this, notice("锚栓尚未进行验算！"));
-  } else if (!concrete) {
-    showMessage(*this, badInput());
+  } else if (const auto* refusal = std::get_if<Message>(&concrete)) {
+    showMessage(*this, *refusal);
   } else {
-    Report_Save(*this, reportText(names(), dateTime(), inputs(), *bolts, *concrete), pathCaption_,
-                path_);
+    Report_Save(
+        *this, reportText(names(), dateTime(), inputs(), *bolts, std::get<ConcreteCheck>(concrete)),
+        pathCaption_, path_);
   }
 }
 
 void Anchor_Main::saveRecord() {
-  // The record of a checked base agrees with its report.
-  const Inputs base = lastCheck_.currentFor(inputs()) != nullptr ? guarded(inputs()) : inputs();
-  if (const std::optional<RecordFields> fields = recordFields({names(), base})) {
+  if (const std::optional<RecordFields> fields = recordFields({names(), inputs()})) {
     Record_Save(*this, *fields);
   } else {
     showMessage(*this, badInput());

@@ -23,6 +23,7 @@ class Anchor_Main : public ToolWindow {
   [[nodiscard]] Names names() const;
 
   void showSketch();
+  void clearResults();
   void runBoltCheck();
   void runConcreteCheck();
   void saveReport();

@@ -8,19 +8,28 @@
 namespace kit::foundation {
 namespace {
 
-bool areSizes(auto... values) { return allFinite(values...) && noneNegative(values...); }
+// A box that holds no number has given NaN, which is neither finite nor above 0.
+bool areSizes(auto... values) { return allFinite(values...) && allPositive(values...); }
+// Unit weights and correction factors, and a typed depth of 0, which takes the computed one.
+bool areZeroOrMore(auto... values) { return allFinite(values...) && noneNegative(values...); }
 
 bool isSound(const Capacity& capacity) {
   if (const auto* direct = std::get_if<DirectCapacity>(&capacity)) return areSizes(direct->f);
   const auto& [fk, gamma, etaB, etaD] = std::get<CorrectedCapacity>(capacity);
-  return areSizes(fk, gamma, etaB, etaD);
+  return areSizes(fk) && areZeroOrMore(gamma, etaB, etaD);
 }
 
-// The sign of the length aside, which has a message of its own.
+// A negative length aside, which has a message of its own.
 bool isSound(const Inputs& in) {
-  return allFinite(in.length, in.axial, in.moment, in.shear) && isSound(in.capacity) &&
-         areSizes(in.columnLength, in.columnWidth, in.embedment, in.width, in.typedDepth,
-                  in.gammaM);
+  return allFinite(in.length, in.axial, in.moment, in.shear) && in.length != 0 &&
+         isSound(in.capacity) &&
+         areSizes(in.columnLength, in.columnWidth, in.embedment, in.width) &&
+         areZeroOrMore(in.typedDepth, in.gammaM);
+}
+
+// ac and bc in mm, L and B in m.
+bool columnStandsOnTheBase(const Inputs& in) {
+  return in.columnLength <= 1000 * in.length && in.columnWidth <= 1000 * in.width;
 }
 
 Check refusal(Message message = badInput()) {
@@ -41,11 +50,14 @@ Message verdictOn(const Pressures& p) {
 
 }  // namespace
 
+Message columnOffTheBase() { return notice("砼柱截面应在基础底面之内：\rac ≤ L，bc ≤ B"); }
+
 Check checkFooting(const Inputs& in) {
   const ConcreteGrade* concrete = findEntry(kConcreteGrades, in.concrete);
   const BarGrade* bars = findEntry(kBarGrades, in.bars);
   if (concrete == nullptr || bars == nullptr || !isSound(in)) return refusal();
   if (in.length < 0) return refusal({"此部分尚未完成！", Icon::None, "注意！"});
+  if (!columnStandsOnTheBase(in)) return refusal(columnOffTheBase());
 
   const std::variant<Pressures, NoPressures> ground = basePressures(in);
   if (const auto* none = std::get_if<NoPressures>(&ground)) {

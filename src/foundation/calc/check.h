@@ -17,6 +17,9 @@ struct Check {
   std::vector<Message> messages;  // in the order of showing
 };
 
+// A column wider than its base stands on nothing that the base could spread.
+[[nodiscard]] Message columnOffTheBase();
+
 [[nodiscard]] Check checkFooting(const Inputs& in);
 
 }  // namespace kit::foundation

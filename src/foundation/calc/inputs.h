@@ -12,9 +12,9 @@ struct ConcreteGrade {
   double ft;  // N/mm2, design tensile strength
 };
 
-// GB 50010-2002; C10, which it no longer lists, keeps the value of the code before.
-inline constexpr std::array<ConcreteGrade, 5> kConcreteGrades{
-    {{"C10", 0.65}, {"C15", 0.91}, {"C20", 1.10}, {"C25", 1.27}, {"C30", 1.43}}};
+// GB 50010-2002, which gives no strength for C10.
+inline constexpr std::array<ConcreteGrade, 4> kConcreteGrades{
+    {{"C15", 0.91}, {"C20", 1.10}, {"C25", 1.27}, {"C30", 1.43}}};
 
 struct BarGrade {
   std::string_view name;
@@ -45,7 +45,7 @@ struct Inputs {
   float embedment;      // d, m
   double length;        // L, m
   double width;         // B, m
-  float typedDepth;     // h0, mm; 0 takes the depth that punching needs
+  float typedDepth;     // h0, mm; 0, or an empty box, takes the depth that punching needs
   double axial;         // N, kN, compression positive
   double moment;        // Mx, kN·m
   double shear;         // Vx, kN, positive where it adds to Mx at the base

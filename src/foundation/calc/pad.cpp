@@ -95,7 +95,6 @@ FaceMoments faceMoments(const Plan& plan, const Pressures& p, double Pmax) {
 std::variant<Pad, NoPad> designPad(const Inputs& in, const Pressures& pressures, double ft,
                                    float fy) {
   const Plan plan{1000 * in.length, 1000 * in.width, in.columnLength, in.columnWidth};
-  if (plan.L <= 0 || plan.B <= 0 || plan.ac > plan.L || plan.bc > plan.B) return NoPad::Unsound;
   const double Pmax = Zero_Guard(pressures.max, Eps4);
 
   double needed = 0;

@@ -16,10 +16,11 @@ struct Pad {
 };
 
 enum class NoPad {
-  Unsound,  // a base without length or width, a column past its edges, or numbers out of range
+  Unsound,  // numbers out of range
   NoDepth   // nothing of the base lies beyond the column, so punching gives no depth
 };
 
+// Of a base with a length and a width, and its column within them.
 [[nodiscard]] std::variant<Pad, NoPad> designPad(const Inputs& in, const Pressures& pressures,
                                                  double ft, float fy);
 

@@ -46,13 +46,13 @@ void CapacityFrame::enableChosenWay() {
 }
 
 Capacity CapacityFrame::capacity() const {
-  if (direct_.isChecked()) return DirectCapacity{Num_Read(f_.value())};
-  return CorrectedCapacity{.fk = static_cast<float>(Num_Read(fk_.value())),
-                           .gamma = Num_Read(gamma_.value()),
-                           .etaB = Num_Read(etaB_.value()),
-                           .etaD = static_cast<float>(Num_Read(etaD_.value()))};
+  if (direct_.isChecked()) return DirectCapacity{Num_ReadOrNaN(f_.value())};
+  return CorrectedCapacity{.fk = static_cast<float>(Num_ReadOrNaN(fk_.value())),
+                           .gamma = Num_ReadOrNaN(gamma_.value()),
+                           .etaB = Num_ReadOrNaN(etaB_.value()),
+                           .etaD = static_cast<float>(Num_ReadOrNaN(etaD_.value()))};
 }
 
-float CapacityFrame::gammaM() const { return static_cast<float>(Num_Read(gammaM_.value())); }
+float CapacityFrame::gammaM() const { return static_cast<float>(Num_ReadOrNaN(gammaM_.value())); }
 
 }  // namespace kit::foundation

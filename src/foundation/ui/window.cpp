@@ -1,5 +1,6 @@
 #include "foundation/ui/window.h"
 
+#include "checks/rules.h"
 #include "foundation/ui/sketch.h"
 #include "numbers/number_text.h"
 #include "pictures/icons.h"
@@ -16,6 +17,11 @@ Label& addRow(Frame& frame, int boxLeft, int top, std::string_view promptName,
   place(frame, box, {boxLeft, top, 855, 270});
   box.selectAllOnFocus();
   return add<Label>(frame, {240, top, 0, 270}, promptName, prompt);
+}
+
+// mm. An empty box takes the depth that punching needs; a text that holds no number is no depth.
+float depthTyped(std::string_view text) {
+  return static_cast<float>(withoutBlanks(text).empty() ? 0 : Num_ReadOrNaN(text));
 }
 
 }  // namespace
@@ -101,15 +107,15 @@ void Foundation_Main::layOutCommands() {
 }
 
 Inputs Foundation_Main::inputs() const {
-  return {.columnLength = Num_Read(columnLength_.value()),
-          .columnWidth = Num_Read(columnWidth_.value()),
-          .embedment = static_cast<float>(Num_Read(embedment_.value())),
-          .length = Num_Read(length_.value()),
-          .width = Num_Read(width_.value()),
-          .typedDepth = static_cast<float>(Num_Read(typedDepth_.value())),
-          .axial = Num_Read(axial_.value()),
-          .moment = Num_Read(moment_.value()),
-          .shear = Num_Read(shear_.value()),
+  return {.columnLength = Num_ReadOrNaN(columnLength_.value()),
+          .columnWidth = Num_ReadOrNaN(columnWidth_.value()),
+          .embedment = static_cast<float>(Num_ReadOrNaN(embedment_.value())),
+          .length = Num_ReadOrNaN(length_.value()),
+          .width = Num_ReadOrNaN(width_.value()),
+          .typedDepth = depthTyped(typedDepth_.value()),
+          .axial = Num_ReadOrNaN(axial_.value()),
+          .moment = Num_ReadOrNaN(moment_.value()),
+          .shear = Num_ReadOrNaN(shear_.value()),
           .capacity = ground_.capacity(),
           .gammaM = ground_.gammaM(),
           .concrete = concrete_.value(),

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "checks/rules.h"
 #include "checks/steel.h"
@@ -19,15 +20,63 @@ std::string_view gradeOf(const Inputs& in) { return in.Joint_Q235 ? "Q235" : "Q3
 
 float single(double value) { return static_cast<float>(value); }
 
-bool soundSizes(auto... values) { return allFinite(values...) && noneNegative(values...); }
-
-bool canBeJudged(const Inputs& in, int rows) {
-  for (int number = 1; number <= lastSpan(rows); ++number) {
-    if (!soundSizes(in.span(number))) return false;
+// Whether every box that the check reads holds a number: the spans in use among them, and the
+// panel zone of a beam-to-column joint.
+bool allNumbers(const Inputs& in, int rows) {
+  bool numbers = allFinite(in.b, in.bs, in.ew, in.ef, in.tw, in.a, in.moment, in.shear, in.span(1),
+                           in.span(2)) &&
+                 (!in.Joint_BeamColumn || allFinite(in.db, in.dc, in.tc));
+  for (int number = 3; number <= lastSpan(rows); ++number) {
+    numbers = numbers && allFinite(in.span(number));
   }
-  return soundSizes(in.b, in.bs, in.ew, in.ef, in.tw, in.a, Num_Read(in.slipFactor)) &&
-         (!in.Joint_BeamColumn || soundSizes(in.db, in.dc, in.tc)) &&
-         allFinite(in.moment, in.shear);
+  return numbers;
+}
+
+bool spansPositive(const Inputs& in, int rows) {
+  for (int number = 3; number <= lastSpan(rows); ++number) {
+    if (!allPositive(in.span(number))) return false;
+  }
+  return true;
+}
+
+// The first size of plate or panel that is none, named as its box names it on being left.
+std::optional<Message> sizeThatIsNone(const Inputs& in) {
+  if (in.b == 0) return notice("截面宽不应为 0 ");
+  if (in.b < 0) return notice("截面宽不应 ≤ 0 ");
+  std::vector<std::pair<const char*, double>> sizes{{"ew", in.ew}, {"ef", in.ef}};
+  if (in.Joint_BeamColumn) sizes.insert(sizes.end(), {{"db", in.db}, {"dc", in.dc}, {"tc", in.tc}});
+  for (const auto& [name, size] : sizes) {
+    if (size <= 0) return notice(std::string(name) + " 不应 ≤ 0 ");
+  }
+  return std::nullopt;
+}
+
+// Sizes that contradict one another.
+std::optional<Message> contradiction(const Inputs& in, int rows) {
+  // The edge distances may be left at 0, as no formula takes them; below 0 a row is off the plate.
+  if (!noneNegative(in.span(1), in.span(2))) return notice("螺栓排超出端板：ef1、ef2 不应小于 0！");
+  // Each column of bolts stands ew clear of its face of the web.
+  if (2 * in.ew + in.tw >= in.b) return notice("两列螺栓的间距 2*ew+tw 应小于端板宽度 b！");
+  // The outermost rows stand on the extensions of the plate, beyond the flanges; the spans between
+  // them reach from flange to flange, which the beam's end depth holds.
+  double betweenFlanges = 0;
+  for (int number = 5; number <= lastSpan(rows); ++number) betweenFlanges += in.span(number);
+  if (in.Joint_BeamColumn && betweenFlanges > in.db) {
+    return notice("两翼缘之间的螺栓位置尺寸之和不应大于梁端高度 db！");
+  }
+  return std::nullopt;
+}
+
+// Why the inputs describe no joint, or nothing.
+std::optional<Message> refusalOf(const Inputs& in, int rows, double mu) {
+  if (!allNumbers(in, rows) || !allFinite(mu)) return badInput();
+  if (std::optional<Message> refusal = sizeThatIsNone(in)) return refusal;
+  // A plate without a stiffener has bs 0, and one stiffened everywhere a 0.
+  if (!spansPositive(in, rows) || !allPositive(in.tw) || !noneNegative(in.bs, in.a)) {
+    return badInput();
+  }
+  if (!slipFactorWithinRange(mu)) return notice("摩擦面抗滑移系数应满足 0 < μ ≤ 0.55！");
+  return contradiction(in, rows);
 }
 
 // Distances in mm from the centroid of the rows in use.
@@ -74,20 +123,32 @@ BoltGroup boltGroup(const Inputs& in, int rows) {
 // A plate of t mm worked out with f, the strength of the thinnest plates. A thick plate is of
 // weaker steel, and so must be thicker still: t takes the factor of the band it comes out in,
 // which may lie beyond the band it went in at. Nothing beyond the thickest band.
-std::optional<double> inItsBand(std::string_view grade, double f, double t) {
+struct Candidate {
+  double t;  // mm
+  int f;     // N/mm2, of the band that t lies in, with which the formula gives t directly
+};
+
+std::optional<Candidate> inItsBand(std::string_view grade, double f, double t) {
   const StrengthBand* band = strengthBand(grade, t);
   while (band != nullptr) {
     const double factored = t * std::sqrt(f / band->f);
     const StrengthBand* reached = strengthBand(grade, factored);
-    if (reached == band) return factored;
+    if (reached == band) return Candidate{factored, band->f};
     band = reached;  // thicker, as the factor only grows
   }
   return std::nullopt;
 }
 
-// The most that any way of supporting the plate asks for.
-std::variant<double, Message> plateThickness(const Inputs& in, std::string_view grade, double f,
-                                             double Nt) {
+struct Plate {
+  double t;  // mm
+  PlateRegion governs;
+  int f;  // N/mm2
+};
+
+// The most that any way of supporting the plate asks for, and at least the thinnest plate. Where
+// a equals 0 no part of the plate is unstiffened.
+std::variant<Plate, Message> plateThickness(const Inputs& in, std::string_view grade, double f,
+                                            double Nt) {
   const double ef = in.ef;
   const double ew = in.ew;
   const double unstiffened = std::sqrt(3000 * ew * Nt / ((ew + 0.5 * in.a) * f));
@@ -96,13 +157,22 @@ std::variant<double, Message> plateThickness(const Inputs& in, std::string_view 
       single(std::sqrt(6000 * ef * ew * Nt / ((ew * (in.b + 2.0 * in.bs) + 4 * (ef * ef)) * f)));
   if (!allFinite(in.a == 0 ? 0 : unstiffened, twoEdge, threeEdge)) return badInput();
 
-  const std::optional<double> twoEdgeNeeds = inItsBand(grade, f, twoEdge);
-  const std::optional<double> threeEdgeNeeds = inItsBand(grade, f, threeEdge);
-  const std::optional<double> unstiffenedNeeds =
-      in.a == 0 ? kThinnestPlate : inItsBand(grade, f, unstiffened);
+  const std::optional<Candidate> twoEdgeNeeds = inItsBand(grade, f, twoEdge);
+  std::optional<Candidate> threeEdgeNeeds = inItsBand(grade, f, threeEdge);
+  const std::optional<Candidate> unstiffenedNeeds =
+      in.a == 0 ? Candidate{0, 0} : inItsBand(grade, f, unstiffened);
   if (!twoEdgeNeeds || !threeEdgeNeeds || !unstiffenedNeeds) return thicknessOutOfRange();
-  const double most = std::max({*unstiffenedNeeds, *twoEdgeNeeds, double{single(*threeEdgeNeeds)}});
-  return std::max(Trunc_1(most), kThinnestPlate);
+  threeEdgeNeeds->t = single(threeEdgeNeeds->t);
+
+  // Two edges first; another region only where it asks for more.
+  Plate most{twoEdgeNeeds->t, PlateRegion::TwoEdges, twoEdgeNeeds->f};
+  for (const auto& [needs, region] : {std::pair{*unstiffenedNeeds, PlateRegion::Unstiffened},
+                                      std::pair{*threeEdgeNeeds, PlateRegion::ThreeEdges}}) {
+    if (needs.t > most.t) most = {needs.t, region, needs.f};
+  }
+  most.t = Trunc_1(most.t);
+  if (most.t < kThinnestPlate) return Plate{kThinnestPlate, PlateRegion::Thinnest, 0};
+  return most;
 }
 
 std::optional<PanelZone> panelZone(const Inputs& in, std::string_view grade) {
@@ -120,25 +190,17 @@ float webStress(const Inputs& in, const BoltGroup& group, double Nt, double P) {
 
 }  // namespace
 
-Inputs guarded(Inputs inputs) {
-  for (double* size : {&inputs.b, &inputs.ew, &inputs.db, &inputs.dc}) {
-    *size = Zero_Guard(*size, Eps5);
-  }
-  for (float* size : {&inputs.tc, &inputs.tw}) *size = Zero_Guard(*size, Eps5);
-  return inputs;
-}
-
-Outcome checkJoint(const Inputs& inputs) {
-  const Inputs in = guarded(inputs);
+Outcome checkJoint(const Inputs& in) {
   const RowCount* rows = findEntry(kRowCounts, in.rowCount);
   const BoltSize* size = findEntry(kBoltSizes, in.boltSize);
-  if (rows == nullptr || size == nullptr || !canBeJudged(in, rows->n)) return badInput();
+  if (rows == nullptr || size == nullptr) return badInput();
+  const float mu = single(Num_ReadOrNaN(in.slipFactor));
+  if (std::optional<Message> refusal = refusalOf(in, rows->n, mu)) return *refusal;
 
   const std::string_view grade = gradeOf(in);
   const double f = baseStrength(grade).value();
   const BoltGroup group = boltGroup(in, rows->n);
   const double P = in.Joint_Grade109 ? size->grade109 : size->grade88;
-  const float mu = single(Num_Read(in.slipFactor));
 
   const float Nt = single(
       Trunc_2(single(1000.0 * std::abs(in.moment) * group.efh / (2.0 * group.sumOfSquares))));
@@ -146,10 +208,11 @@ Outcome checkJoint(const Inputs& inputs) {
   const double Nv = Trunc_2(0.5 * std::abs(in.shear) / rows->n);
   const float sigma = webStress(in, group, Nt, P);
   if (!allFinite(group.sumOfSquares, Nt, Nvb, Nv, sigma)) return badInput();
-  const std::variant<double, Message> t = plateThickness(in, grade, f, Nt);
-  if (const auto* refusal = std::get_if<Message>(&t)) return *refusal;
+  const std::variant<Plate, Message> plate = plateThickness(in, grade, f, Nt);
+  if (const auto* refusal = std::get_if<Message>(&plate)) return *refusal;
+  const auto [t, region, plateStrength] = std::get<Plate>(plate);
 
-  JointCheck check{rows->n, P, Nt, Nv, Nvb, std::get<double>(t), std::nullopt, sigma > f};
+  JointCheck check{rows->n, P, Nt, Nv, Nvb, t, region, plateStrength, std::nullopt, sigma > f};
   if (in.Joint_BeamColumn) {
     check.panel = panelZone(in, grade);
     if (!check.panel) return thicknessOutOfRange();

@@ -18,6 +18,10 @@ struct PanelZone {
   [[nodiscard]] bool passes() const { return tau <= fv; }
 };
 
+// What the end plate's thickness was found from: the region of the plate whose support asks for the
+// thickest plate, or the least thickness of any end plate.
+enum class PlateRegion { TwoEdges, ThreeEdges, Unstiffened, Thinnest };
+
 struct JointCheck {
   int n;
   double P;   // kN, pretension of a bolt
@@ -25,6 +29,8 @@ struct JointCheck {
   double Nv;  // kN, shear of a bolt
   float Nvb;  // kN, its slip resistance; below zero once the tension has undone the clamping
   double t;   // mm, thickness that the end plate needs
+  PlateRegion plateRegion;
+  int plateStrength;  // N/mm2, f of the band of thickness that t fell in; 0 for the thinnest
   std::optional<PanelZone> panel;  // of a beam-to-column joint
   bool webNeedsStiffening;         // advice: it does not fail the joint
 
@@ -36,8 +42,5 @@ struct JointCheck {
 // The check, or the message that refuses it.
 using Outcome = std::variant<JointCheck, Message>;
 [[nodiscard]] Outcome checkJoint(const Inputs& inputs);
-
-// The inputs as the check takes them: a divisor of 0 has become a tiny one.
-[[nodiscard]] Inputs guarded(Inputs inputs);
 
 }  // namespace kit::joint

@@ -44,11 +44,26 @@ std::string dimensionLines(const Inputs& in) {
   return joinLines(lines);
 }
 
+// The formula of the region that governs, with the strength of the band that t fell in: the
+// printed values put into it give t before it is cut to one decimal.
+std::string plateFormula(const JointCheck& check) {
+  const std::string strength = "，f = " + Num_Text(check.plateStrength) + " N/mm2）";
+  switch (check.plateRegion) {
+    case PlateRegion::TwoEdges:
+      return "t = (6000 * ef * ew * Nt /((ew*b + 2*ef*(ef+ew))*f))^0.5  （两边支承" + strength;
+    case PlateRegion::ThreeEdges:
+      return "t = (6000 * ef * ew * Nt /((ew*(b + 2*bs) + 4*ef^2)*f))^0.5  （三边支承" + strength;
+    case PlateRegion::Unstiffened:
+      return "t = (3000 * ew * Nt /((ew + 0.5*a)*f))^0.5  （无加劲肋" + strength;
+    case PlateRegion::Thinnest: break;
+  }
+  return "t = 12  （各支承条件所需厚度均小于 12 mm，取端板最小厚度）";
+}
+
 }  // namespace
 
-std::string reportText(const Names& names, const std::string& dateTime, const Inputs& inputs,
+std::string reportText(const Names& names, const std::string& dateTime, const Inputs& in,
                        const JointCheck& check) {
-  const Inputs in = guarded(inputs);
   return joinLines({
       blanks(30) + "拼接节点设计",
       repeated("-", 75),
@@ -82,8 +97,10 @@ std::string reportText(const Names& names, const std::string& dateTime, const In
       reportItem("Nt = 1000 * M * efh / (2 * ∑ef2)"),
       reportItem("Nvb = 0.9 * μ * (P - 1.25 * Nt)"),
       reportItem("Nv = 0.5 * V / n  （n-螺栓排数）"),
-      reportItem("τ = 1.2E6* M / (db * dc * tc)"),
-      reportItem("t = (6000 * ef * ew * Nt /((ew*b + 2*ef*(ef+ew))*f))^0.5"),
+      // A splice has no panel zone to check.
+      check.panel ? joinLines({reportItem("τ = 1.2E6* M / (db * dc * tc)"),
+                               reportItem(plateFormula(check))})
+                  : reportItem(plateFormula(check)),
       reportItem("Nt:" + Num_SignText(check.Nt) + "  KN     Nv:" + Num_SignText(check.Nv) + "  KN"),
       reportItem("t≥" + Num_SignText(check.t) + "  mm"),
       blanks(5) + messageOf(check).text + blanks(5) +

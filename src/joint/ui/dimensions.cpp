@@ -29,8 +29,12 @@ DimensionFrame::DimensionFrame() : Frame("", "螺栓位置（单位：mm）") {
   layOutSpans();
   layOutSizes();
   for (TextBox* box : boxes_) box->selectAllOnFocus();
-  warnUnlessPositive(plateWidth_, "截面宽不应 ≤ 0 ");
-  warnUnlessPositive(boltToWeb_, "ew 不应 ≤ 0 ");
+  const auto notPositive = [](double size) { return size <= 0; };
+  warnOnLeaving(plateWidth_, "截面宽不应 ≤ 0 ", notPositive);
+  warnOnLeaving(boltToWeb_, "ew 不应 ≤ 0 ", notPositive);
+  for (TextBox* box : {&boltToFlange_, &panelDepth_, &panelWidth_, &panelThickness_}) {
+    warnOnLeaving(*box, "不应≤0", [](double size) { return size == 0; });
+  }
 
   for (int odd = 1; odd < kSpanCount; odd += 2) {
     span(odd).box.onChange([this, odd] { copyToTwin(odd); });
@@ -70,18 +74,12 @@ void DimensionFrame::layOutSizes() {
   add<Label>(*this, {120, 5115}, "Label61", "db -- 斜梁端部高度或节点域高度", small);
 }
 
-void DimensionFrame::warnUnlessPositive(TextBox& box, std::string warning) {
-  box.onLeave([this, &box, message = notice(std::move(warning))] {
-    if (Num_Read(box.value()) > 0) return;
+void DimensionFrame::warnOnLeaving(TextBox& box, std::string warning, bool (*fails)(double)) {
+  box.onLeave([this, &box, fails, message = notice(std::move(warning))] {
+    if (!fails(Num_Read(box.value()))) return;
     showMessage(*box.window(), message);
     if (warned_) warned_();
   });
-}
-
-void DimensionFrame::onWarned(const Handler& handler) {
-  warned_ = handler;
-  for (auto* box : {&boltToFlange_, &panelDepth_, &panelWidth_}) box->onWarned(handler);
-  panelThickness_.onWarned(handler);
 }
 
 void DimensionFrame::setSpanOpen(int number, bool open) {
@@ -112,29 +110,30 @@ void DimensionFrame::setSymmetric(bool symmetric) {
 }
 
 void DimensionFrame::setPanelZone(bool present) {
+  panelZone_ = present;
   for (TextBox* box : std::array<TextBox*, 3>{&panelDepth_, &panelWidth_, &panelThickness_}) {
     if (!present) box->clear();
     setOpen(*box, present);
   }
 }
 
-void DimensionFrame::guardPanelZone() {
-  panelDepth_.guard();
-  panelWidth_.guard();
-  panelThickness_.guard();
-}
-
 void DimensionFrame::read(Inputs& inputs) const {
-  for (int i = 0; i < kSpanCount; ++i) inputs.spans[i] = Num_Read(spans_[i].box.value());
-  inputs.b = Num_Read(plateWidth_.value());
-  inputs.bs = static_cast<float>(Num_Read(stiffenerWidth_.value()));
-  inputs.ew = Num_Read(boltToWeb_.value());
-  inputs.ef = boltToFlange_.number();
-  inputs.db = panelDepth_.number();
-  inputs.dc = panelWidth_.number();
-  inputs.tc = panelThickness_.number();
-  inputs.tw = static_cast<float>(Num_Read(webThickness_.value()));
-  inputs.a = Num_Read(pitch_.value());
+  for (int number = 1; number <= kSpanCount; ++number) {
+    const std::string& text = span(number).box.value();
+    inputs.spans[number - 1] = number >= 3 && inUse(number) ? Num_ReadOrNaN(text) : Num_Read(text);
+  }
+  const auto panel = [this](const TextBox& box) {
+    return panelZone_ ? Num_ReadOrNaN(box.value()) : Num_Read(box.value());
+  };
+  inputs.b = Num_ReadOrNaN(plateWidth_.value());
+  inputs.bs = static_cast<float>(Num_ReadOrNaN(stiffenerWidth_.value()));
+  inputs.ew = Num_ReadOrNaN(boltToWeb_.value());
+  inputs.ef = Num_ReadOrNaN(boltToFlange_.value());
+  inputs.db = panel(panelDepth_);
+  inputs.dc = panel(panelWidth_);
+  inputs.tc = static_cast<float>(panel(panelThickness_));
+  inputs.tw = static_cast<float>(Num_ReadOrNaN(webThickness_.value()));
+  inputs.a = Num_ReadOrNaN(pitch_.value());
 }
 
 DimensionTexts DimensionFrame::texts() const {

@@ -5,42 +5,11 @@
 
 #include "joint/calc/record.h"
 #include "numbers/number_text.h"
-#include "numbers/rounding.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/labels.h"
 
 namespace kit::joint {
-
-// A size that should not be 0. Leaving the box at 0 warns once; until its text changes it then
-// counts as a tiny size.
-template <typename Real>
-class NonZeroBox : public TextBox {
- public:
-  NonZeroBox(std::string_view name, std::string_view text) : TextBox(name, text) {
-    onChange([this] { guarded_ = false; });
-    onLeave([this] {
-      if (number() != 0) return;
-      guard();
-      showMessage(*window(), notice("不应≤0"));
-      if (warned_) warned_();
-    });
-  }
-
-  // After the warning on leaving the box.
-  void onWarned(Handler handler) { warned_ = std::move(handler); }
-
-  [[nodiscard]] Real number() const {
-    const auto typed = static_cast<Real>(Num_Read(value()));
-    return guarded_ ? Zero_Guard(typed, Eps5) : typed;
-  }
-
-  void guard() { guarded_ = true; }
-
- private:
-  bool guarded_ = false;
-  Handler warned_;
-};
 
 // The boxes of the bolt spans and of the sizes of plate and panel zone. It keeps those open that
 // the rows, the arrangement and the joint type call for.
@@ -53,13 +22,11 @@ class DimensionFrame : public Frame {
   void setSymmetric(bool symmetric);
   void setPanelZone(bool present);
 
-  // Once a check has taken a panel size of 0 as a tiny one, leaving its box no longer warns.
-  void guardPanelZone();
-
   // After any warning on leaving a box of the frame.
-  void onWarned(const Handler& handler);
+  void onWarned(Handler handler) { warned_ = std::move(handler); }
 
-  // Fills in the lengths.
+  // Fills in the lengths. A box that the check reads and that holds no number gives NaN; the edge
+  // distances, the spans past the rows and the panel zone of a splice count as 0 when empty.
   void read(Inputs& inputs) const;
 
   [[nodiscard]] DimensionTexts texts() const;
@@ -73,9 +40,11 @@ class DimensionFrame : public Frame {
 
   void layOutSpans();
   void layOutSizes();
-  void warnUnlessPositive(TextBox& box, std::string warning);
+  // The warning on leaving the box when its number fails the test.
+  void warnOnLeaving(TextBox& box, std::string warning, bool (*fails)(double));
 
   [[nodiscard]] Span& span(int number) { return spans_[number - 1]; }
+  [[nodiscard]] const Span& span(int number) const { return spans_[number - 1]; }
   [[nodiscard]] bool inUse(int number) const { return number <= lastSpan(rows_); }
   void setSpanOpen(int number, bool open);
   void copyToTwin(int odd);
@@ -83,6 +52,7 @@ class DimensionFrame : public Frame {
   Handler warned_;
   int rows_ = 4;
   bool Joint_Symmetric = true;
+  bool panelZone_ = true;
 
   std::array<Span, kSpanCount> spans_{{
       {Label("", "ef1:"), TextBox("Text3")},
@@ -102,10 +72,10 @@ class DimensionFrame : public Frame {
   TextBox plateWidth_{"Text16", "220"};
   TextBox stiffenerWidth_{"Text18", "100"};
   TextBox boltToWeb_{"Text17", "61"};
-  NonZeroBox<double> boltToFlange_{"Text19", "50"};
-  NonZeroBox<double> panelDepth_{"Text27", "400"};
-  NonZeroBox<double> panelWidth_{"Text28", "400"};
-  NonZeroBox<float> panelThickness_{"Text29", "6"};
+  TextBox boltToFlange_{"Text19", "50"};
+  TextBox panelDepth_{"Text27", "400"};
+  TextBox panelWidth_{"Text28", "400"};
+  TextBox panelThickness_{"Text29", "6"};
   TextBox webThickness_{"Text23", "6"};
   TextBox pitch_{"Text20", "0"};
 

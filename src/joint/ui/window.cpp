@@ -162,8 +162,8 @@ Inputs Joint_Main::inputs() const {
                 .Joint_Grade109 = grade109_.isChecked(),
                 .slipFactor = slipFactor_.value(),
                 .Joint_Q235 = q235_.isChecked(),
-                .moment = static_cast<float>(Num_Read(moment_.value())),
-                .shear = Num_Read(shear_.value())};
+                .moment = static_cast<float>(Num_ReadOrNaN(moment_.value())),
+                .shear = Num_ReadOrNaN(shear_.value())};
   dimensions_.read(inputs);
   return inputs;
 }
@@ -180,10 +180,7 @@ void Joint_Main::selectRows() {
 }
 
 void Joint_Main::runCheck() {
-  if (beamColumn_.isChecked()) dimensions_.guardPanelZone();
   const Inputs in = inputs();
-  if (in.b == 0) showMessage(*this, notice("截面宽不应为 0 "));
-
   const Outcome outcome = checkJoint(in);
   lastCheck_.store(in, outcome);
   const JointCheck* check = std::get_if<JointCheck>(&outcome);

@@ -21,7 +21,8 @@ bool isEven(float N) {
   return N == static_cast<double>(whole) && whole % 2 == 0;
 }
 
-// The formula of a single point load wants the longer segment as a.
+// The formula of a single point load wants the longer segment as a. Where the typed a is the
+// shorter, its text exchanges the letters, so that it reads with the values as typed.
 Given longerSegmentFirst(Given g) {
   if (g.a < g.b) {
     const double a = g.a;
@@ -83,7 +84,8 @@ constexpr std::array<LoadCase, 55> kCases{{
        const auto [L, a, b, c, Pk] = longerSegmentFirst(g);
        return EIDeflection{
            static_cast<float>(Pk * b / (9.0 * L) * std::sqrt(pw((a * a + 2.0 * a * b), 3) / 3.0)),
-           "fmax =Pk * b / (9 * L) * Sqr((a * a + 2 * a * b) ^ 3 / 3) "};
+           g.a < g.b ? "fmax =Pk * a / (9 * L) * Sqr((b * b + 2 * b * a) ^ 3 / 3) "
+                     : "fmax =Pk * b / (9 * L) * Sqr((a * a + 2 * a * b) ^ 3 / 3) "};
      }},
     // two loads P at C and D, each a from its nearer support
     {"1-3",
@@ -314,7 +316,8 @@ constexpr std::array<LoadCase, 55> kCases{{
        return EIDeflection{
            static_cast<float>(qk * c * bc / 2.0 *
                               (L * L / 4.0 - pw((a + 0.5 * c), 2) / 3.0 - c * c / 12.0)),
-           "fmax = qk * c * b / 2 * (L * L / 4 - (a + 0.5 * c) ^ 2 / 3 - c * c / 12)"};
+           "fmax = qk * c * b / 2 * (L * L / 4 - (a + 0.5 * c) ^ 2 / 3 - c * c / 12)(其中b = a + "
+           "0.5 * c)"};
      }},
     // trapezoidal load: rising over a from A, q in the middle, falling over a to B
     {"1-12",
@@ -675,7 +678,8 @@ constexpr std::array<LoadCase, 55> kCases{{
        const auto [L, a, b, c, Pk] = longerSegmentFirst(g);
        return EIDeflection{
            static_cast<float>(2.0 * Pk / 3.0 * (pw(a, 3) * b * b) / pw((3.0 * a + b), 2)),
-           "fmax = 2 * Pk / 3 * (a ^ 3 * b * b) / (3 * a + b) ^ 2"};
+           g.a < g.b ? "fmax = 2 * Pk / 3 * (b ^ 3 * a * a) / (3 * b + a) ^ 2"
+                     : "fmax = 2 * Pk / 3 * (a ^ 3 * b * b) / (3 * a + b) ^ 2"};
      }},
     // two loads P at C and D, each a from its nearer support
     {"3-3",

@@ -23,73 +23,90 @@ constexpr double kMomentTolerance = 1e-6;
 
 double length(std::string_view text) { return Zero_Guard(Num_Read(text), Eps4); }
 
-bool isEmpty(std::string_view text) { return withoutBlanks(text).empty(); }
+// The plastic development factors of the code run from 1.0 (no plastic part) to 1.2; a factor
+// outside them would scale the bending stress away.
+constexpr double kLeastGammaX = 1.0;
+constexpr double kGreatestGammaX = 1.2;
 
 struct Read {
   Given design;
   Given characteristic;
+  double dead, live;  // of the case's kind of load
   double Ix, Wx, Sx, tw;
   float tf, gammaX;
+  double typedGammaX;  // before it is held in single precision
   std::optional<double> limit;
 };
 
+// A box that the case reads must hold a number; a dimension that it does not take keeps the
+// meaning of its empty box and plays no part.
+double dimension(std::string_view text, bool used) {
+  return used ? Num_ReadOrNaN(text) : length(text);
+}
+
 Read readInputs(const Inputs& in, const LoadCase& loadCase) {
-  const Given dimensions{length(in.L), length(in.a), length(in.b), length(in.c), 0};
+  const Uses& uses = loadCase.uses;
+  const Given dimensions{Num_ReadOrNaN(in.L), dimension(in.a, uses.a), dimension(in.b, uses.b),
+                         dimension(in.c, uses.c), 0};
   // The totals as they stand, also where they were typed over.
   const LoadTexts& loads = in.loadsOf(loadCase.kind);
   Read read{.design = dimensions, .characteristic = dimensions};
-  read.design.load = Round_2(Num_Read(loads.design));
-  read.characteristic.load = Round_2(Num_Read(loads.characteristic));
-  read.Ix = Num_Read(in.Ix);
-  read.Wx = Num_Read(in.Wx);
-  read.Sx = Num_Read(in.Sx);
+  read.design.load = Round_2(Num_ReadOrNaN(loads.design));
+  read.characteristic.load = Round_2(Num_ReadOrNaN(loads.characteristic));
+  read.dead = Num_ReadOrNaN(loads.dead);
+  read.live = Num_ReadOrNaN(loads.live);
+  read.Ix = Num_ReadOrNaN(in.Ix);
+  read.Wx = Num_ReadOrNaN(in.Wx);
+  read.Sx = Num_ReadOrNaN(in.Sx);
   read.tw = workingWeb(in.tw, in.sectionTag);
   read.tf = workingFlange(in.tf);
-  read.gammaX = static_cast<float>(Num_Read(in.gammaX));
+  read.typedGammaX = Num_ReadOrNaN(in.gammaX);
+  read.gammaX = static_cast<float>(read.typedGammaX);
   // The limit is judged in single precision, beyond whose range it would be infinite.
   const std::optional<double> limit = deflectionLimit(in.deflectionLimit);
   if (limit && *limit <= std::numeric_limits<float>::max()) read.limit = limit;
   return read;
 }
 
-bool above0(auto... values) { return ((values > 0) && ...); }
-
-// A factor of 0, as an empty box reads, would leave its part of the load out of the design load.
-// The live factor of moments is held in single precision, where a tiny one is 0.
+// A factor of 0 would leave its part of the load out of the design load. The live factor of
+// moments is held in single precision, where a tiny one is 0.
 bool factorsValid(const LoadTexts& loads, LoadKind frame) {
-  const double deadFactor = Num_Read(loads.deadFactor);
-  const double liveFactor = Num_Read(loads.liveFactor);
-  const double dead = Num_Read(loads.dead);
-  const double live = Num_Read(loads.live);
+  const double deadFactor = Num_ReadOrNaN(loads.deadFactor);
+  const double liveFactor = Num_ReadOrNaN(loads.liveFactor);
   const bool liveHeld = frame != LoadKind::Moment || static_cast<float>(liveFactor) > 0;
-  return above0(deadFactor, liveFactor) && liveHeld &&
-         allFinite(deadFactor, liveFactor, dead, live);
+  return allPositive(deadFactor, liveFactor) && liveHeld && allFinite(deadFactor, liveFactor);
+}
+
+// Point and distributed loads bear down: a negative one would cancel another or lift the beam.
+// A moment keeps its sign.
+bool loadsValid(const Read& r, LoadKind frame) {
+  const double design = r.design.load;
+  const double characteristic = r.characteristic.load;
+  if (!allFinite(r.dead, r.live, design, characteristic)) return false;
+  return frame == LoadKind::Moment || noneNegative(r.dead, r.live, design, characteristic);
 }
 
 bool canBeChecked(const Inputs& in, const LoadCase& loadCase, const Read& r) {
+  // Sizes describe a beam only above 0: a span of 0 would stand in as 0.1 mm, on which any load
+  // passes. A dimension the case does not take plays no part.
+  const Given& g = r.design;
   const Uses& uses = loadCase.uses;
-  if (isEmpty(in.L) || (uses.a && isEmpty(in.a)) || (uses.b && isEmpty(in.b)) ||
-      (uses.c && isEmpty(in.c))) {
+  if (!allPositive(g.L, uses.a ? g.a : 1, uses.b ? g.b : 1, uses.c ? g.c : 1) ||
+      !allFinite(g.L, g.a, g.b, g.c)) {
     return false;
   }
-  // A span of 0 stands in as 0.1 mm, on which any load would pass.
-  if (Num_Read(in.L) == 0) return false;
-  const Given& g = r.design;
-  if (!noneNegative(g.L, uses.a ? g.a : 0, uses.b ? g.b : 0, uses.c ? g.c : 0) ||
-      !allFinite(g.L, g.a, g.b, g.c, g.load, r.characteristic.load)) {
+  if (!loadsValid(r, loadCase.kind) || !factorsValid(in.loadsOf(loadCase.kind), loadCase.kind)) {
     return false;
   }
   // The stresses multiply by Sx and divide by the others: with any of them 0 a stress would vanish
-  // or be judged on a stand-in.
-  if (!above0(r.Ix, r.Wx, r.Sx, r.tw, r.gammaX) || !noneNegative(r.tf) ||
+  // or be judged on a stand-in. An empty flange would take the thinnest band's strength.
+  if (!allPositive(r.Ix, r.Wx, r.Sx, r.tw, r.tf, r.gammaX) ||
       !allFinite(r.Ix, r.Wx, r.Sx, r.tw, r.tf, r.gammaX)) {
     return false;
   }
+  if (r.typedGammaX < kLeastGammaX || r.typedGammaX > kGreatestGammaX) return false;
   // The limit is held in single precision, where 1E39 is no number.
-  if (!factorsValid(in.loadsOf(loadCase.kind), loadCase.kind) || !r.limit ||
-      !std::isfinite(static_cast<float>(*r.limit))) {
-    return false;
-  }
+  if (!r.limit || !std::isfinite(static_cast<float>(*r.limit))) return false;
   // The case's formulas hold only for dimensions that keep its rules, wherever they came from.
   if (!brokenRules(loadCase, g.L, g.a, g.b, g.c).empty()) return false;
   if (loadCase.spaced()) {
@@ -157,11 +174,11 @@ const LoadTexts& Inputs::loadsOf(LoadKind frame) const {
 bool isTubeTag(std::string_view tag) { return tag == "等边矩形管" || tag == "不等边矩形管"; }
 
 double workingWeb(std::string_view tw, std::string_view tag) {
-  const double web = Num_Read(tw);
+  const double web = Num_ReadOrNaN(tw);
   return isTubeTag(tag) ? 2 * web : web;
 }
 
-float workingFlange(std::string_view tf) { return static_cast<float>(Num_Read(tf)); }
+float workingFlange(std::string_view tf) { return static_cast<float>(Num_ReadOrNaN(tf)); }
 
 Message unfinishedCase() { return {"此分项尚未完成！", Icon::None, ""}; }
 
@@ -186,7 +203,16 @@ Outcome checkBeam(const Inputs& inputs) {
   if (r.tf > kThickestPlate || r.tw > kThickestPlate) return thicknessOutOfRange();
   if (!f || !fv) return badInput();
 
-  Check c{.loadCase = loadCase, .inputs = inputs, .f = *f, .fv = *fv};
+  Check c{.loadCase = loadCase,
+          .inputs = inputs,
+          .designLoad = r.design.load,
+          .characteristicLoad = r.characteristic.load,
+          .f = *f,
+          .fv = *fv};
+  if (loadCase->spaced()) {
+    c.wholeN = wholeSpacings(r.design.L, r.design.c);
+    c.ratioN = spacingRatio(r.design.L, r.design.c);
+  }
   const Forces forces = loadCase->forces(r.design);
   c.RA = forces.RA;
   c.RB = forces.RB;

@@ -66,7 +66,7 @@ struct Inputs {
 inline constexpr std::string_view kSymmetricH = "对称H型钢";
 inline constexpr std::string_view kCustomTag = "自定义截面";
 [[nodiscard]] bool isTubeTag(std::string_view tag);
-// tw as the shear check takes it: a tube has two webs.
+// tw as the shear check takes it: a tube has two webs. Both are NaN for a box with no number.
 [[nodiscard]] double workingWeb(std::string_view tw, std::string_view tag);
 // tf as the bending check takes it, in single precision.
 [[nodiscard]] float workingFlange(std::string_view tf);
@@ -81,6 +81,12 @@ struct Item {
 struct Check {
   const LoadCase* loadCase;
   Inputs inputs;
+  // The totals of the case's load as the check took them, typed over or not.
+  double designLoad;
+  double characteristicLoad;
+  // The N of equally spaced loads: whole for the forces, L / c as it is for the deflection.
+  float wholeN;
+  float ratioN;
   double RA;    // kN
   double RB;    // kN
   double Mmax;  // kN·m, 0 where the case has no moment formula

@@ -16,27 +16,59 @@ std::string dimensionsLine(const Inputs& in, const Uses& uses) {
   return line;
 }
 
-std::vector<std::string> loadLines(const Inputs& in, LoadKind frame) {
-  const LoadTexts& l = in.loadsOf(frame);
-  const auto characteristic = [&l](std::string_view head) {
-    return s(head) + l.dead + "+" + l.live + "=" + l.characteristic + "  KN";
-  };
-  const auto design = [&l](std::string_view head) {
-    return s(head) + l.dead + "*" + l.deadFactor + "+" + l.live + "*" + l.liveFactor + "=" +
-           l.design + "  KN";
-  };
-  switch (frame) {
-    case LoadKind::Point:
-      return {characteristic("     4、集中力：标准值Pk=Pg+Pq          ="),
-              design("                设计值Pd=Pg*γG+Pq*γQ  =")};
-    case LoadKind::Spread:
-      return {characteristic("     4、均布力：标准值qk=qg+qq          ="),
-              design("                设计值qd=qg*γG+qq*γQ  =")};
-    case LoadKind::Moment:
-      return {characteristic("     4、集中弯矩：标准值Mk=Mg+Mq        ="),
-              design("                  设计值Md=Mg*γG+Mq*γQ=")};
-  }
-  return {};
+// The heads of the two lines of a kind of load's totals, up to the name of the total, the sums
+// that follow them, and the blanks that keep "=" in its column after the mark of a typed total.
+struct TotalLines {
+  std::string_view characteristic, characteristicSum;
+  std::string_view design, designSum;
+  std::string_view typedGap;
+};
+
+constexpr TotalLines kPointTotals{"     4、集中力：标准值Pk",
+                                  "=Pg+Pq          =", "                设计值Pd",
+                                  "=Pg*γG+Pq*γQ  =", "    "};
+constexpr TotalLines kSpreadTotals{"     4、均布力：标准值qk",
+                                   "=qg+qq          =", "                设计值qd",
+                                   "=qg*γG+qq*γQ  =", "    "};
+constexpr TotalLines kMomentTotals{"     4、集中弯矩：标准值Mk",
+                                   "=Mg+Mq        =", "                  设计值Md",
+                                   "=Mg*γG+Mq*γQ=", "  "};
+
+// A total is the value that the check took: set out as its sum where the sum gives it, and marked
+// as typed where it was typed over its box.
+std::string totalLine(std::string_view head, std::string_view sum, const std::string& terms,
+                      std::string_view typedGap, bool summed, double taken) {
+  if (summed) return s(head) + s(sum) + terms + "=" + Num_Text(taken) + "  KN";
+  return s(head) + "（直接输入）" + s(typedGap) + "=" + Num_Text(taken) + "  KN";
+}
+
+std::vector<std::string> loadLines(const Check& check) {
+  const LoadKind frame = check.loadCase->kind;
+  const TotalLines& t = frame == LoadKind::Point    ? kPointTotals
+                        : frame == LoadKind::Spread ? kSpreadTotals
+                                                    : kMomentTotals;
+  const LoadTexts& l = check.inputs.loadsOf(frame);
+  const Totals sums = totalsOf(l, frame);
+  return {totalLine(t.characteristic, t.characteristicSum, l.dead + "+" + l.live, t.typedGap,
+                    sums.characteristic == check.characteristicLoad, check.characteristicLoad),
+          totalLine(t.design, t.designSum,
+                    l.dead + "*" + l.deadFactor + "+" + l.live + "*" + l.liveFactor, t.typedGap,
+                    sums.design == check.designLoad, check.designLoad)};
+}
+
+// The forces take a whole number of spacings, the deflection L / c as it is. Where the two differ
+// the note says which N each formula took; a formula of the forces in N that has no note of its
+// own takes one, as it may be the only line that names N.
+constexpr std::string_view kSpacingNote = R"((其中N=L\c))";
+
+std::string withSpacings(std::string_view text, const Check& check, bool forces) {
+  if (!check.loadCase->spaced()) return s(text);
+  const bool noted = text.ends_with(kSpacingNote);
+  if (!noted && !(forces && text.find('N') != std::string_view::npos)) return s(text);
+  const std::string_view formula = noted ? text.substr(0, text.size() - kSpacingNote.size()) : text;
+  if (check.wholeN == check.ratioN) return s(formula) + s(kSpacingNote);
+  return s(formula) + (forces ? "(其中N=" + Num_Text(check.wholeN) + ")"
+                              : "(其中N=L/c=" + Num_Text(check.ratioN) + ")");
 }
 
 }  // namespace
@@ -50,7 +82,13 @@ std::string reportText(const Names& names, const std::string& dateTime, const Ch
   const Inputs& in = check.inputs;
   const LoadCase& loadCase = *check.loadCase;
   const ResultTexts results = resultTexts(check);
+  // Where a moment at a fixed end exceeds the formula's, σmax is taken from that one, and the
+  // formula's is the largest within the span.
   const std::string moment = check.governing ? "M" : "Mmax";
+  const std::string momentName = check.governing ? "跨内弯矩" : "最大弯矩";
+  // A tube's two walls both carry the shear.
+  const std::string web = isTubeTag(in.sectionTag) ? "2 * tw" : "tw";
+  const std::string span = check.cantilever() ? "(2 * L)" : "L";
 
   std::vector<std::string> lines{
       blanks(25) + "单跨梁设计验算",
@@ -62,7 +100,7 @@ std::string reportText(const Names& names, const std::string& dateTime, const Ch
       "     2、荷载受力形式：  " + in.code,
       dimensionsLine(in, loadCase.uses),
   };
-  for (std::string& line : loadLines(in, loadCase.kind)) lines.push_back(std::move(line));
+  for (std::string& line : loadLines(check)) lines.push_back(std::move(line));
   lines.insert(
       lines.end(),
       {
@@ -76,16 +114,19 @@ std::string reportText(const Names& names, const std::string& dateTime, const Ch
           "     2、x轴塑性发展系数γx：" + in.gammaX,
           "     3、梁的挠度控制  ［v］：" + in.deflectionLimit,
           "四、内力计算结果",
-          "     1、支座反力      " + s(loadCase.raText) + " =" + results.RA + " KN",
-          "     2、支座反力      " + s(loadCase.rbText) + " =" + results.RB + " KN",
-          "     3、最大弯矩    " + s(check.mmaxText) + " =" + results.Mmax + " KN.M",
+          "     1、支座反力      " + withSpacings(loadCase.raText, check, true) + " =" +
+              results.RA + " KN",
+          "     2、支座反力      " + withSpacings(loadCase.rbText, check, true) + " =" +
+              results.RB + " KN",
+          "     3、" + momentName + "    " + withSpacings(check.mmaxText, check, true) + " =" +
+              results.Mmax + " KN.M",
           "五、强度及刚度验算结果",
           "     1、弯曲正应力σmax = " + moment + " / (γx * Wx)＝" + results.sigma + "  N/mm2   ",
-          "     2、A处剪应力 τA = RA * Sx / (Ix * tw)＝" + results.tauA + "  N/mm2   ",
-          "     3、B处剪应力 τB = RB * Sx / (Ix * tw)＝" + results.tauB + "  N/mm2   ",
-          "     4、最大挠度  " + s(check.deflectionText) + " * 1 / ( E * I )=" + results.fmax +
-              "  mm   ",
-          "     5、相对挠度  v = fmax / L =" + results.ratio,
+          "     2、A处剪应力 τA = RA * Sx / (Ix * " + web + ")＝" + results.tauA + "  N/mm2   ",
+          "     3、B处剪应力 τB = RB * Sx / (Ix * " + web + ")＝" + results.tauB + "  N/mm2   ",
+          "     4、最大挠度  " + withSpacings(check.deflectionText, check, false) +
+              " * 1 / ( E * I )=" + results.fmax + "  mm   ",
+          "     5、相对挠度  v = fmax / " + span + " =" + results.ratio,
       });
   for (std::string& line : messageLines(check)) lines.push_back(std::move(line));
   lines.insert(lines.end(), {"", blanks(5) + (check.passes() ? "验算通过！" : "验算未通过！"),
