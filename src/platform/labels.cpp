@@ -63,14 +63,31 @@ int textWidth(const QString& text, const QFont& font) {
 Label::Label(std::string_view name, std::string_view text) {
   setObjectName(qt(name));
   setTextFormat(Qt::PlainText);
-  setValue(text);
+  setText(qtLines(text));  // no tip is on show yet
 }
 
 Label::Label(std::string_view name, std::string_view text, const QFont& font) : Label(name, text) {
   setFont(font);
 }
 
-void Label::setValue(std::string_view text) { setText(qtLines(text)); }
+// A tip on show keeps to the text: it shows a text that is still cut whole, and goes with the cut.
+void Label::setValue(std::string_view text) {
+  setText(qtLines(text));
+  if (shownTip_.isEmpty() || !QToolTip::isVisible() || QToolTip::text() != shownTip_) return;
+  if (isCut()) {
+    showTip(shownAt_);
+  } else {
+    QToolTip::showText(shownAt_, this->text(), this);  // so that it fades out with the new text
+    QToolTip::hideText();
+    shownTip_.clear();
+  }
+}
+
+void Label::showTip(QPoint at) {
+  shownTip_ = toolTip().isEmpty() ? text() : text() + '\n' + toolTip();
+  shownAt_ = at;
+  QToolTip::showText(at, shownTip_, this);
+}
 
 // Qt's own hint has the font's line height, which for Noto is half as much again as its letters.
 QSize Label::minimumSizeHint() const {
@@ -83,8 +100,7 @@ bool Label::isCut() const { return !wordWrap() && textWidth(text(), font()) > te
 
 bool Label::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip && isCut()) {
-    const QString tip = toolTip().isEmpty() ? text() : text() + '\n' + toolTip();
-    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
+    showTip(static_cast<QHelpEvent*>(event)->globalPos());
     return true;
   }
   return QLabel::event(event);

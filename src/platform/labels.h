@@ -33,6 +33,12 @@ class Label : public QLabel {
   // Where the text stands, and which part of a text too long for it gives way.
   [[nodiscard]] virtual QRect textRoom() const { return contentsRect(); }
   [[nodiscard]] virtual Qt::TextElideMode elideMode() const { return Qt::ElideRight; }
+
+ private:
+  void showTip(QPoint at);
+
+  QString shownTip_;  // the tip of a cut text last shown, and where
+  QPoint shownAt_;
 };
 
 // A result on light grey, of fixed width: room for a number of 11 characters, or as many as set.

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
+#include <map>
+#include <span>
 
+#include "fastener/calc/dimensions/bolts.h"
 #include "numbers/number_text.h"
 
 namespace kit::fastener {
@@ -72,19 +77,100 @@ TEST(Mass, FollowsThePieceAtEveryLength) {
   });
 }
 
-// The tabulated mass at 100 mm, plus or less the rod: of GB/T1228 M20 (s 34, k 12.5, b 40), 50 mm
-// of rod at d = 20 are 0.1233 kg; M22 (b 45) loses 50 mm at d = 22.
-TEST(Mass, KeepsATabulatedMassAndAddsTheRod) {
+// The tabulated mass at 100 mm in the proportion of the piece at the length to the piece at 100 mm.
+// GB/T1228 M20 (s 34, k 12.5, b 40): the rows give 0.3295 kg at 100 mm, 0.2062 at 50 and 0.5761 at
+// 200; M22 (s 36, k 14, b 45) 0.4027 and 0.2535. GB5782 M3 (s 5.5, k 2, b 12) gives 5.824 g at
+// 100 mm, of which the table keeps 5 g: 0.8585 of 11.30 g at 200 mm (b 18), 0.8526 g at 10 mm.
+// M4 (s 7, k 2.8, b 14): 10.50 g at 100 mm against the table's 8 g, 3.103 g at 25 mm.
+TEST(Mass, SpreadsATabulatedMassOverEveryLength) {
   expectMasses({
-      {kBolt, "M20", {50, 1}, " .2107", " .2107"},
-      {kBolt, "M20", {200, 1}, " .5806", " .5806"},
-      {kBolt, "（M22）", {50, 0}, " .2578", " 0"},
+      {kBolt, "M20", {50, 1}, " .209", " .209"},
+      {kBolt, "M20", {200, 1}, " .584", " .584"},
+      {kBolt, "（M22）", {50, 0}, " .2562", " 0"},
       {kHexBolt, "M3", {100, 1}, " .005", " .005"},
-      // M3: 94 mm more rod, of which 6 threaded, as b becomes 2d + 12.
-      {kHexBolt, "M3", {200, 1}, " .01048", " .01048"},
-      // Taken away, 90 mm of rod would leave less than the head (s 5.5, k 2): the head stays.
-      {kHexBolt, "M3", {10, 1}, " .0004113", " .0004113"},
+      {kHexBolt, "M3", {200, 1}, " .009705", " .009705"},
+      {kHexBolt, "M3", {10, 1}, " .000732", " .000732"},
+      {kHexBolt, "M4", {25, 1}, " .002364", " .002364"},
+      {kHexBolt, "M4", {0, 1}, " 0", " 0"},
   });
+}
+
+// Hexagon bolts weighed apart from the code, from their rows of dimensions: the head a hexagonal
+// prism s across flats and k high, the thread a cylinder of the basic pitch diameter d - 0.649519 P
+// over the thread length, the rest of the rod at d, steel at 7850 kg/m3. Where the table gives the
+// mass at 100 mm, each length is weighed in the proportion of that mass to this one at 100 mm.
+struct HexBoltStandard {
+  std::string_view name;
+  std::span<const Row<HeadedBolt>> rows;
+  enum { Series, Fixed, Throughout } thread;
+  std::map<double, double> tabulated;  // kg at 100 mm, by d
+};
+
+double pitchOf(double d) {
+  // The coarse pitches of ISO 261.
+  const std::map<double, double> coarse{{3, 0.5},  {4, 0.7},   {5, 0.8}, {6, 1},    {8, 1.25},
+                                        {10, 1.5}, {12, 1.75}, {14, 2},  {16, 2},   {18, 2.5},
+                                        {20, 2.5}, {22, 2.5},  {24, 3},  {27, 3},   {30, 3.5},
+                                        {36, 4},   {42, 4.5},  {48, 5},  {56, 5.5}, {64, 6}};
+  return coarse.at(d);
+}
+
+double kilograms(const HexBoltStandard& standard, const Row<HeadedBolt>& row, double length) {
+  constexpr double kPi = 3.14159265358979;
+  const auto [s, k, b] = row.shape;
+  const double d = row.d;
+  double thread = b;
+  if (standard.thread == HexBoltStandard::Throughout) {
+    thread = length;
+  } else if (standard.thread == HexBoltStandard::Series && length > 200) {
+    thread = std::max(b, 2 * d + 25);
+  } else if (standard.thread == HexBoltStandard::Series && length > 125) {
+    thread = std::max(b, 2 * d + 12);
+  }
+  thread = std::min(thread, length);
+  const double d2 = d - 0.649519 * pitchOf(d);
+  const double head = std::sqrt(3.0) / 2 * s * s * k;
+  const double rod = kPi / 4 * (d2 * d2 * thread + d * d * (length - thread));
+  return (head + rod) * 7850 / 1e9;
+}
+
+std::string sizeText(const FastenerStandard& standard, double d) {
+  const std::string plain = "M" + Num_Text(d);
+  return standard.sizeOf(plain) != nullptr ? plain : "（" + plain + "）";
+}
+
+double singleOf(const std::string& line) {
+  constexpr std::string_view kSingle = "单个质量为：";
+  return Num_Read(line.substr(kSingle.size(), line.find("千克") - kSingle.size()));
+}
+
+TEST(Mass, OfHexagonBoltsIsWhatTheirDimensionsGiveAtEveryLength) {
+  const std::map<double, double> smallSizes{{3, 0.005}, {4, 0.008}};
+  const HexBoltStandard standards[]{
+      {kHexBolt, kHexBolts, HexBoltStandard::Series, smallSizes},
+      {kFullyThreaded, kHexBolts, HexBoltStandard::Throughout, smallSizes},
+      {kBolt,
+       kStructuralBolts,
+       HexBoltStandard::Fixed,
+       {{12, 0.108}, {16, 0.203}, {20, 0.334}, {22, 0.407}, {24, 0.502}, {27, 0.666}, {30, 0.828}}},
+  };
+  for (const HexBoltStandard& standard : standards) {
+    const FastenerStandard& listed = *Catalogue_Find(standard.name);
+    for (const Row<HeadedBolt>& row : standard.rows) {
+      const auto tabulated = standard.tabulated.find(row.d);
+      const double share = tabulated == standard.tabulated.end()
+                               ? 1
+                               : tabulated->second / kilograms(standard, row, 100);
+      for (const double length : {5, 10, 12, 20, 30, 50, 80, 100, 125, 150, 200, 300, 500}) {
+        const std::string size = sizeText(listed, row.d);
+        const std::optional<std::string> line = massLine(listed, size, {length, 1});
+        ASSERT_TRUE(line.has_value()) << standard.name << size;
+        // Four significant digits are within half a unit of the last of them.
+        EXPECT_NEAR(singleOf(*line) / (share * kilograms(standard, row, length)), 1, 0.0005)
+            << standard.name << size << " x " << length;
+      }
+    }
+  }
 }
 
 // From published weight tables. GB5782 M6 x 50 is 5.7 % above its figure: with 18 mm of thread
@@ -149,11 +235,27 @@ TEST(Mass, IsRefusedForAnUnknownSizeANegativeInputOrAnEndlessMass) {
                         {kNut, "M20", {0, -2}},
                         {kUBolt, "D0=14", {0, -1}},
                         {"平垫圈-C级（GB95-85）", "d=1.6", {0, -5}},
-                        {kBolt, "M20", {1e200, 1e200}},
+                        {kBolt, "M20", {1e308, 1}},
                         {kBolt, "M20", {kInfinity, 0}},
-                        {kNut, "M20", {0, 1e308}},
-                        {kUBolt, "D0=219", {0, 1e39}}}) {
+                        {kBolt, "M20", {std::nan(""), 1}}}) {
     EXPECT_EQ(lineFor(c), std::nullopt) << c.standard << c.size;
+  }
+}
+
+// Below 2^53 every whole number is read as itself, so each is the count that was typed.
+TEST(Mass, CountsWholePiecesOnlyOfEveryKindAlike) {
+  constexpr double kLargest = 9007199254740991;  // 2^53 - 1
+  const std::pair<std::string_view, std::string_view> kinds[]{
+      {kBolt, "M20"},    {kNut, "M20"},   {"结构用高强度垫圈（GB/T1230-97）", "d=20"},
+      {kUBolt, "D0=14"}, {kTHead, "M24"},
+  };
+  for (const auto& [standard, size] : kinds) {
+    for (const double count : {0.5, 1.5, 1e-9, 2.9999, kLargest + 1, 1e308, std::nan("")}) {
+      EXPECT_EQ(lineFor({standard, size, {100, count}}), std::nullopt) << standard << ' ' << count;
+    }
+    for (const double count : {0.0, 3.0, 1e15, kLargest}) {
+      EXPECT_NE(lineFor({standard, size, {1000, count}}), std::nullopt) << standard << ' ' << count;
+    }
   }
 }
 

@@ -1,6 +1,8 @@
 #include "fastener/ui/window.h"
 
 #include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include "platform/labels.h"
 #include "support/window_test.h"
@@ -113,8 +115,8 @@ TEST_F(FastenerWindow, TypedTextsCountButChooseNothing) {
   type("Combo3", "M16");
   focus("Combo3");
   press(Qt::Key_Return);
-  // 0.203 kg at 100 mm, and 100 mm more of plain rod of 16 mm.
-  const std::string result = "单个质量为： .3608千克；总质量为： .3608千克";
+  // 0.203 kg at 100 mm, times 0.3566 kg of the rows at 200 mm over their 0.1988 kg at 100 mm.
+  const std::string result = "单个质量为： .3642千克；总质量为： .3642千克";
   EXPECT_EQ(text("Label2"), result);
 
   type("Combo2", std::string(kBolt) + ' ');
@@ -137,7 +139,7 @@ TEST_F(FastenerWindow, ShowsLongMassesWholeAndRefusesEndlessOnes) {
   expectTidy("fastener_longest");
 
   type("Text1", "1.23456789012345E150");
-  type("Text2", "1.23456789012345");
+  type("Text2", "123456789012345");
   click("Command1");
   EXPECT_EQ(line.fontInfo().pixelSize(), 16);
   if (line.isCut()) {
@@ -150,7 +152,36 @@ TEST_F(FastenerWindow, ShowsLongMassesWholeAndRefusesEndlessOnes) {
   EXPECT_EQ(messages(), Messages{badInput()});
 }
 
-TEST_F(FastenerWindow, RefusesAnUnknownSizeAndANegativeInput) {
+// Keys leave a tip on show, so the next result may come while the mouse rests on the line.
+TEST_F(FastenerWindow, TheTipOfTheResultHoldsTheResultOrNothing) {
+  auto& line = control<Label>("Label2");
+  const auto enterWithTipOnShow = [&](std::string_view count) {
+    type("Text2", count);
+    focus("Text2");
+    const QPoint at = line.rect().center();
+    QHelpEvent rest(QEvent::ToolTip, at, line.mapToGlobal(at));
+    QApplication::sendEvent(&line, &rest);
+    press(Qt::Key_Return);
+    return QToolTip::isVisible() ? QToolTip::text().toStdString() : "";
+  };
+  // M20 at 125 mm: 0.334 kg times 0.3911 kg of the rows over their 0.3295 kg at 100 mm.
+  pick("螺栓", kBolt, "M20");
+  type("Text1", "125");
+  type("Text2", "1E15");
+  click("Command1");
+  ASSERT_TRUE(line.isCut()) << text("Label2");
+  EXPECT_EQ(tipOf(line), text("Label2"));
+
+  const std::string longTip = enterWithTipOnShow("2E15");
+  EXPECT_THAT(text("Label2"), testing::EndsWith("总质量为： 793000000000000千克"));
+  EXPECT_EQ(longTip, text("Label2"));
+  const std::string tip = enterWithTipOnShow("1");
+  EXPECT_EQ(text("Label2"), "单个质量为： .3965千克；总质量为： .3965千克");
+  EXPECT_TRUE(tip.empty() || tip == text("Label2")) << tip;
+  EXPECT_EQ(tipOf(line), "");
+}
+
+TEST_F(FastenerWindow, RefusesAnUnknownSizeAnInputThatIsNoNumberAndACountThatIsNoCount) {
   pick("螺栓", kBolt, "M20");
   const auto expectRefused = [this](std::string_view box, std::string_view typed) {
     const std::string before = text(box);
@@ -164,10 +195,45 @@ TEST_F(FastenerWindow, RefusesAnUnknownSizeAndANegativeInput) {
   };
   expectRefused("Combo3", "M22");  // the list has "（M22）"
   expectRefused("Combo3", "m20");
-  expectRefused("Text1", "-100");
-  expectRefused("Text2", "-1");
+  // Full-width digits, as a Chinese input method may type them, are no number.
+  const Texts noCounts{"１",
+                       "abc",
+                       "inf",
+                       "-inf",
+                       ".",
+                       "",
+                       "-1",
+                       "0.5",
+                       "1.5",
+                       "1e-9",
+                       "2.9999",
+                       "1e308",
+                       "9007199254740992"};
+  for (const std::string_view typed : {"１００", "abc", "inf", "-100"}) {
+    expectRefused("Text1", typed);
+  }
+  for (const std::string& typed : noCounts) expectRefused("Text2", typed);
+  type("Text2", "2.9999");
+  click("Command1");
+  EXPECT_EQ(messages(), Messages{badInput()});
+  expectTidy("fastener_refused");
+  for (const auto& [type, standard, size] :
+       {std::tuple{"螺母", kNut, "M20"},
+        {"垫圈", std::string_view("结构用高强度垫圈（GB/T1230-97）"), "d=20"},
+        {"螺栓", kUBolt, "D0=14"}}) {
+    pick(type, standard, size);
+    const char* countBox = type == std::string_view("螺栓") ? "Text2" : "Text1";
+    for (const std::string& typed : noCounts) expectRefused(countBox, typed);
+  }
+
+  // An empty length, as one of 0, weighs nothing.
+  pick("螺栓", kBolt, "M20");
+  type("Text1", "");
+  click("Command1");
+  EXPECT_EQ(text("Label2"), "单个质量为： 0千克；总质量为： 0千克");
+  EXPECT_EQ(messages(), Messages{});
+
   pick("螺母", kNut, "M20");
-  expectRefused("Text1", "-2");
 
   type("Combo3", " M20 ");
   click("Command1");

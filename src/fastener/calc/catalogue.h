@@ -25,8 +25,8 @@ struct MassPerThousand {
   double K;  // kg, of 1000 pieces
 };
 
-// A bolt or stud whose mass at 100 mm is on record: another length adds or takes away the rod of
-// its piece.
+// A bolt or stud whose mass at 100 mm is on record: another length weighs as its piece does, in
+// the proportion of that mass to the piece's own at 100 mm.
 struct MassPer100mm {
   double K;  // kg, of a piece 100 mm long
   Piece piece = {};

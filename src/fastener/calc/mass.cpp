@@ -1,6 +1,6 @@
 #include "fastener/calc/mass.h"
 
-#include <algorithm>
+#include <cmath>
 
 #include "checks/rules.h"
 #include "numbers/number_text.h"
@@ -12,6 +12,16 @@ constexpr double PiApprox = 3.1415926;
 
 // A mass worked out from nominal dimensions is no more precise than they are.
 constexpr int kPieceDigits = 4;
+
+// Below 2^53 every whole number and both its neighbours are doubles, so a whole count typed is read
+// as itself; from 2^53 on, a typed count can be read as its neighbour, and the count weighed would
+// not be the count asked for.
+constexpr double kLargestCount = 9007199254740991;  // 2^53 - 1
+
+// Pieces are counted whole, of every kind alike.
+bool isCount(double count) {
+  return count >= 0 && count <= kLargestCount && std::trunc(count) == count;
+}
 
 // In kg. The precision decides how many digits are shown.
 template <typename Real>
@@ -33,11 +43,13 @@ Masses<double> massesOf(MassPerThousand mass, Inputs in) {
 }
 
 // A piece without length weighs nothing, not even its head.
+// The tabulated mass departs from that of the dimensions by the same share at every length, so a
+// table lighter than the dimensions lightens the head and the rod alike. The share of the volumes
+// is 1 at 100 mm, which keeps the tabulated mass there exactly.
 Masses<double> massesOf(const MassPer100mm& mass, Inputs in) {
   if (in.length == 0) return {0, 0};
   const Piece& piece = mass.piece;
-  const double rodAdded = piece.volume(in.length) - piece.volume(kPieceLength);
-  return ofPieces(std::max(mass.K + steelMass(rodAdded), steelMass(piece.fixed)), in.count);
+  return ofPieces(mass.K * (piece.volume(in.length) / piece.volume(kPieceLength)), in.count);
 }
 
 Masses<double> massesOf(const FromDimensions& body, Inputs in) {
@@ -62,8 +74,8 @@ Masses<float> massesOf(BentRod rod, Inputs in) {
 std::optional<std::string> massLine(const FastenerStandard& standard, std::string_view size,
                                     Inputs inputs) {
   const SizeEntry* entry = standard.sizeOf(size);
-  if (entry == nullptr || !allFinite(inputs.length, inputs.count) ||
-      !noneNegative(inputs.length, inputs.count)) {
+  if (entry == nullptr || !allFinite(inputs.length) || !noneNegative(inputs.length) ||
+      !isCount(inputs.count)) {
     return std::nullopt;
   }
   const auto line = [inputs](const auto& held) -> std::optional<std::string> {

@@ -11,11 +11,12 @@ namespace kit::fastener {
 
 struct Inputs {
   double length;  // mm; of bolts and studs only
-  double count;
+  double count;   // pieces
 };
 
 // The line that states both masses of the size whose text this is. Nothing when no size of the
-// standard has that text, blanks ignored, when an input is negative or when a mass is not finite.
+// standard has that text, blanks ignored, when the length is negative or not a number, when the
+// count is no whole number from 0 to 2^53 - 1, or when a mass is not finite.
 [[nodiscard]] std::optional<std::string> massLine(const FastenerStandard& standard,
                                                   std::string_view size, Inputs inputs);
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "checks/rules.h"
 #include "fastener/ui/pictures.h"
 #include "numbers/number_text.h"
 #include "platform/dialogs.h"
@@ -144,14 +145,19 @@ void Form1::setUpInputs(InputMode mode) {
   }
 }
 
+// A box that must hold a number and holds none reads as NaN, which the calculation refuses. Only an
+// empty length keeps a meaning: it weighs nothing, as a length of 0 does.
 Inputs Form1::inputs(InputMode mode) const {
-  const double upper = Num_Read(upperBox_.value());
-  const double boltCount = Num_Read(boltCount_.value());
+  const double upper = Num_ReadOrNaN(upperBox_.value());
+  const double boltCount = Num_ReadOrNaN(boltCount_.value());
   switch (mode) {
     case InputMode::NutCount:
     case InputMode::WasherCount: return {.count = upper};
     case InputMode::UBoltCount: return {.count = boltCount};
-    default: return {.length = upper, .count = boltCount};
+    default: {
+      const bool noLength = withoutBlanks(upperBox_.value()).empty();
+      return {.length = noLength ? 0 : upper, .count = boltCount};
+    }
   }
 }
 
