@@ -144,7 +144,8 @@ void beam_Form1::showConnection() {
     showMessage(*this, beamNotChecked());
     return;
   }
-  if (existingWindow<beam_Form2>() == nullptr) theWindow<beam_Form2>().proposePlateFor(end->H);
+  const double beamHeight = end->H;
+  if (existingWindow<beam_Form2>() == nullptr) theWindow<beam_Form2>().proposePlateFor(beamHeight);
   showWindow<beam_Form2>();
 }
 
