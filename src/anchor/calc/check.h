@@ -36,8 +36,8 @@ struct ConcreteCheck {
 // plate's equilibrium could give.
 [[nodiscard]] Message boltsOffThePlate();
 
-[[nodiscard]] std::variant<BoltCheck, Message> checkBolts(const Inputs& inputs);
-[[nodiscard]] std::variant<ConcreteCheck, Message> checkConcrete(const Inputs& inputs);
+[[nodiscard]] std::variant<BoltCheck, Message> checkBolts(const Inputs& base);
+[[nodiscard]] std::variant<ConcreteCheck, Message> checkConcrete(const Inputs& base);
 
 [[nodiscard]] Message messageOf(const BoltCheck& check);
 [[nodiscard]] Message messageOf(const ConcreteCheck& check);

@@ -7,7 +7,7 @@
 namespace kit::anchor {
 
 [[nodiscard]] std::string reportText(const Names& names, const std::string& dateTime,
-                                     const Inputs& inputs, const BoltCheck& bolts,
+                                     const Inputs& base, const BoltCheck& bolts,
                                      const ConcreteCheck& concrete);
 
 }  // namespace kit::anchor
