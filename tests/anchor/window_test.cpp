@@ -198,6 +198,26 @@ TEST_F(AnchorWindow, RefusesBoltsOffThePlateHoweverTheyCome) {
   expectRefusedEveryWay(anchorTool(), table, boltsOffThePlate());
 }
 
+// The concrete check reads the same plate: it refuses alike, and takes away the results of the bolt
+// check on show beside it. Enter runs the bolt check, which refuses these inputs too.
+TEST_F(AnchorWindow, ConcreteCheckRefusesThePlateHoweverItComes) {
+  CheckingTool tool = anchorTool();
+  tool.open = []() -> QWidget& {
+    QWidget& window = showWindow<Anchor_Main>();
+    window.findChild<QAbstractButton*>("Command1")->click();
+    return window;
+  };
+  tool.check = "Command2";
+  expectRefusedEveryWay(tool, {{{"Text3", "", 5}},
+                               {{"Text4", "0", 6}},
+                               {{"Text6", "-650", 7}},
+                               {{"Text1", "abc", 4}},
+                               {{"Text2", "１００", 3}}});
+  window().close();  // the record of sound inputs is saved from a fresh window
+  expectRefusedEveryWay(tool, {{{"Text2", "80", 3}, {"Text6", "2000", 7}}, {{"Text6", "350", 7}}},
+                        boltsOffThePlate());
+}
+
 TEST_F(AnchorWindow, ConcreteCheckRefusesBoltsOffThePlateAndTakesAwayTheBoltVerdict) {
   click("Command1");
   EXPECT_EQ(text("Label31"), " OK! ");
