@@ -213,7 +213,6 @@ TEST_F(AnchorWindow, ConcreteCheckRefusesThePlateHoweverItComes) {
                                {{"Text6", "-650", 7}},
                                {{"Text1", "abc", 4}},
                                {{"Text2", "１００", 3}}});
-  window().close();  // the record of sound inputs is saved from a fresh window
   expectRefusedEveryWay(tool, {{{"Text2", "80", 3}, {"Text6", "2000", 7}}, {{"Text6", "350", 7}}},
                         boltsOffThePlate());
 }

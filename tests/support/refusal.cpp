@@ -16,6 +16,8 @@ std::string withField(const std::string& record, int field, std::string_view tex
 void WindowTest::expectRefusedEveryWay(const CheckingTool& tool,
                                        const std::vector<Contradiction>& table,
                                        const Message& refusal) {
+  // The record of sound inputs is saved from a fresh window, not from what a table before left.
+  if (window_ != nullptr) window().close();
   use(tool.open());
   const bool keepsRecords = !tool.save.empty();
   std::string sound;
