@@ -262,8 +262,9 @@ TEST_F(JointWindow, RefusesABoxThatHoldsNoNumberOrNoSizeHoweverItComes) {
   expectRefusedEveryWay(kJointTool, table);
 }
 
-// The sizes that warn on leaving their boxes are refused with the same words when the check starts,
-// as Enter starts it from inside the box. The other messages say what contradicts what.
+// The sizes that warn on leaving their boxes are refused again when the check starts, as Enter
+// starts it from inside the box; the refusal names the box, where the warnings of ef, db, dc and tc
+// on leaving do not. The other messages say what contradicts what.
 TEST_F(JointWindow, RefusesContradictoryInputsHoweverTheyCome) {
   const auto size = [](const char* name) { return notice(std::string(name) + " 不应 ≤ 0 "); };
   const std::pair<Message, std::vector<Contradiction>> named[] = {

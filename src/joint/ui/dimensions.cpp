@@ -110,7 +110,6 @@ void DimensionFrame::setSymmetric(bool symmetric) {
 }
 
 void DimensionFrame::setPanelZone(bool present) {
-  panelZone_ = present;
   for (TextBox* box : std::array<TextBox*, 3>{&panelDepth_, &panelWidth_, &panelThickness_}) {
     if (!present) box->clear();
     setOpen(*box, present);
@@ -122,8 +121,8 @@ void DimensionFrame::read(Inputs& inputs) const {
     const std::string& text = span(number).box.value();
     inputs.spans[number - 1] = number >= 3 && inUse(number) ? Num_ReadOrNaN(text) : Num_Read(text);
   }
-  const auto panel = [this](const TextBox& box) {
-    return panelZone_ ? Num_ReadOrNaN(box.value()) : Num_Read(box.value());
+  const auto panel = [&inputs](const TextBox& box) {
+    return inputs.Joint_BeamColumn ? Num_ReadOrNaN(box.value()) : Num_Read(box.value());
   };
   inputs.b = Num_ReadOrNaN(plateWidth_.value());
   inputs.bs = static_cast<float>(Num_ReadOrNaN(stiffenerWidth_.value()));

@@ -20,13 +20,15 @@ class DimensionFrame : public Frame {
   void setRows(int rows);
   // In a symmetric arrangement the spans of the bottom half are copies of those of the top half.
   void setSymmetric(bool symmetric);
+  // Open for a beam-to-column joint; a splice has no panel zone, and its boxes are emptied.
   void setPanelZone(bool present);
 
   // After any warning on leaving a box of the frame.
   void onWarned(Handler handler) { warned_ = std::move(handler); }
 
-  // Fills in the lengths. A box that the check reads and that holds no number gives NaN; the edge
-  // distances, the spans past the rows and the panel zone of a splice count as 0 when empty.
+  // Fills in the lengths, after the joint type. A box that the check reads and that holds no number
+  // gives NaN; the edge distances, the spans past the rows and the panel zone of a splice count as
+  // 0 when empty.
   void read(Inputs& inputs) const;
 
   [[nodiscard]] DimensionTexts texts() const;
@@ -52,7 +54,6 @@ class DimensionFrame : public Frame {
   Handler warned_;
   int rows_ = 4;
   bool Joint_Symmetric = true;
-  bool panelZone_ = true;
 
   std::array<Span, kSpanCount> spans_{{
       {Label("", "ef1:"), TextBox("Text3")},
