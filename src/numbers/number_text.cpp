@@ -141,6 +141,10 @@ double Num_ReadOrNaN(std::string_view text) {
   return leadingNumber(text).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
+double Num_ReadEmptyAsZero(std::string_view text) {
+  return text.find_first_not_of(' ') == std::string_view::npos ? 0 : Num_ReadOrNaN(text);
+}
+
 std::optional<double> Num_ReadStrict(std::string_view text) {
   while (text.starts_with(' ')) text.remove_prefix(1);
   while (text.ends_with(' ')) text.remove_suffix(1);

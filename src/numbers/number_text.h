@@ -18,6 +18,11 @@ namespace kit {
 // taking 0.
 [[nodiscard]] double Num_ReadOrNaN(std::string_view text);
 
+// As Num_ReadOrNaN, but 0 for an empty text or one of blanks alone, for a box whose emptiness has a
+// meaning of its own (a length of nothing, a depth left to be worked out); a text that holds
+// something else and no number is still NaN.
+[[nodiscard]] double Num_ReadEmptyAsZero(std::string_view text);
+
 // The number that the whole text is, blanks around it aside.
 [[nodiscard]] std::optional<double> Num_ReadStrict(std::string_view text);
 

@@ -149,6 +149,10 @@ TEST(Mass, OfHexagonBoltsIsWhatTheirDimensionsGiveAtEveryLength) {
   const HexBoltStandard standards[]{
       {kHexBolt, kHexBolts, HexBoltStandard::Series, smallSizes},
       {kFullyThreaded, kHexBolts, HexBoltStandard::Throughout, smallSizes},
+      // Slots and pin holes are not weighed, so these are the hexagon bolt again.
+      {"六角头头部带槽螺栓-A和B级（GB29.1-88）", kHexBolts, HexBoltStandard::Series, smallSizes},
+      {"六角头螺杆带孔螺栓-A和B级（GB31.1-88）", kHexBolts, HexBoltStandard::Series, smallSizes},
+      {"六角头头部带孔螺栓-A和B级（GB32.1-88）", kHexBolts, HexBoltStandard::Series, smallSizes},
       {kBolt,
        kStructuralBolts,
        HexBoltStandard::Fixed,

@@ -115,7 +115,8 @@ TEST_F(FastenerWindow, TypedTextsCountButChooseNothing) {
   type("Combo3", "M16");
   focus("Combo3");
   press(Qt::Key_Return);
-  // 0.203 kg at 100 mm, times 0.3566 kg of the rows at 200 mm over their 0.1988 kg at 100 mm.
+  // 0.203 kg at 100 mm, times 0.35662 kg of the rows at 200 mm over their 0.19879 kg at 100 mm:
+  // 0.36418 kg.
   const std::string result = "单个质量为： .3642千克；总质量为： .3642千克";
   EXPECT_EQ(text("Label2"), result);
 
@@ -164,7 +165,8 @@ TEST_F(FastenerWindow, TheTipOfTheResultHoldsTheResultOrNothing) {
     press(Qt::Key_Return);
     return QToolTip::isVisible() ? QToolTip::text().toStdString() : "";
   };
-  // M20 at 125 mm: 0.334 kg times 0.3911 kg of the rows over their 0.3295 kg at 100 mm.
+  // M20 at 125 mm: 0.334 kg times 0.391136 kg of the rows over their 0.329483 kg at 100 mm,
+  // 0.396499 kg, which four digits make .3965 (the rows to four digits would give .3964).
   pick("螺栓", kBolt, "M20");
   type("Text1", "125");
   type("Text2", "1E15");

@@ -52,6 +52,18 @@ TEST(NumberText, ReadingABoxTellsNoNumberFromZero) {
   for (const auto& [text, number] : numbers) EXPECT_EQ(Num_ReadOrNaN(text), number) << text;
 }
 
+// A box whose emptiness means something reads as 0 when it is empty or holds blanks alone; anything
+// else that holds no number is still none, and a number reads as Num_ReadOrNaN reads it.
+TEST(NumberText, ReadingABoxThatMayBeLeftEmpty) {
+  for (const std::string text : {"", " ", "   "}) EXPECT_EQ(Num_ReadEmptyAsZero(text), 0) << text;
+  for (const std::string text : {"abc", "１００", "inf", "\t", "-", " . "}) {
+    EXPECT_TRUE(std::isnan(Num_ReadEmptyAsZero(text))) << text;
+  }
+  const std::pair<std::string, double> numbers[] = {
+      {"0", 0}, {" 100 ", 100}, {"1 2", 12}, {"-3mm", -3}, {"1E999", kInfinity}};
+  for (const auto& [text, number] : numbers) EXPECT_EQ(Num_ReadEmptyAsZero(text), number) << text;
+}
+
 // Rounded to 15 digits, the largest doubles are written as a magnitude beyond the range. Worked
 // with exact fractions: 1.7976931348623151E+308 is the least double not
 // below 1.797693134862315E+308, and from it four doubles, the largest the last, round up

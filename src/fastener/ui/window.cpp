@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "checks/rules.h"
+#include "checks/message.h"
 #include "fastener/ui/pictures.h"
 #include "numbers/number_text.h"
 #include "platform/dialogs.h"
@@ -148,16 +148,12 @@ void Form1::setUpInputs(InputMode mode) {
 // A box that must hold a number and holds none reads as NaN, which the calculation refuses. Only an
 // empty length keeps a meaning: it weighs nothing, as a length of 0 does.
 Inputs Form1::inputs(InputMode mode) const {
-  const double upper = Num_ReadOrNaN(upperBox_.value());
   const double boltCount = Num_ReadOrNaN(boltCount_.value());
   switch (mode) {
     case InputMode::NutCount:
-    case InputMode::WasherCount: return {.count = upper};
+    case InputMode::WasherCount: return {.count = Num_ReadOrNaN(upperBox_.value())};
     case InputMode::UBoltCount: return {.count = boltCount};
-    default: {
-      const bool noLength = withoutBlanks(upperBox_.value()).empty();
-      return {.length = noLength ? 0 : upper, .count = boltCount};
-    }
+    default: return {.length = Num_ReadEmptyAsZero(upperBox_.value()), .count = boltCount};
   }
 }
 

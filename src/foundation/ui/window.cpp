@@ -1,6 +1,6 @@
 #include "foundation/ui/window.h"
 
-#include "checks/rules.h"
+#include "checks/message.h"
 #include "foundation/ui/sketch.h"
 #include "numbers/number_text.h"
 #include "pictures/icons.h"
@@ -20,9 +20,7 @@ Label& addRow(Frame& frame, int boxLeft, int top, std::string_view promptName,
 }
 
 // mm. An empty box takes the depth that punching needs; a text that holds no number is no depth.
-float depthTyped(std::string_view text) {
-  return static_cast<float>(withoutBlanks(text).empty() ? 0 : Num_ReadOrNaN(text));
-}
+float depthTyped(std::string_view text) { return static_cast<float>(Num_ReadEmptyAsZero(text)); }
 
 }  // namespace
 
