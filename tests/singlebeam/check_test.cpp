@@ -291,7 +291,6 @@ TEST(SingleBeamCheck, RefusesBrokenRulesZeroSectionValuesAndFactorsOfZero) {
       [](Inputs& in) { in.Ix = ""; },
       [](Inputs& in) { in.tw = "0"; },
       [](Inputs& in) { in.gammaX = ""; },
-      [](Inputs& in) { in.gammaX = "1E-50"; },  // 0 in single precision
       [](Inputs& in) { in.point.deadFactor = ""; },
       [](Inputs& in) { in.point.liveFactor = "0"; },
       // A load 0.2 from each support of 0.6, which the case's formulas cannot place.
@@ -371,11 +370,7 @@ TEST(SingleBeamCheck, RefusesABoxThatHoldsNoNumberOrNoSize) {
       // Empty, tf would take the strength of the thinnest plates.
       {"tf", section(&Inputs::tf), plus(noNumber, {"0", "-8"}), {"40"}},
       {"tw", section(&Inputs::tw), plus(noNumber, {"0", "-6"}), {}},
-      // 1e12 would make σ 0.
-      {"γx",
-       section(&Inputs::gammaX),
-       plus(noNumber, {"0", "0.99", "1.21", "1e12"}),
-       {"1.0", "1.2"}},
+      {"γx", section(&Inputs::gammaX), noNumber, {"1.0", "1.2"}},
       {"Pg", load("1-1", &Inputs::point, &LoadTexts::dead), plus(noNumber, {"-36"}), {"0"}},
       {"Pq", load("1-1", &Inputs::point, &LoadTexts::live), plus(noNumber, {"-36"}), {"0"}},
       {"Pk",
@@ -415,6 +410,13 @@ TEST(SingleBeamCheck, RefusesABoxThatHoldsNoNumberOrNoSize) {
       row.give(in, text);
       EXPECT_EQ(refusalOf(in), Message{}) << row.box << " holds \"" << text << '"';
     }
+  }
+  // A γx outside the code's 1.0 to 1.2 is refused as such: 1e12 would make σ 0, and 1E-50 is 0 in
+  // single precision.
+  for (const std::string text : {"0", "-1.05", "0.99", "1.21", "1e12", "1E-50"}) {
+    Inputs in = openingInputs();
+    in.gammaX = text;
+    EXPECT_EQ(refusalOf(in), gammaXOutOfRange()) << "γx holds \"" << text << '"';
   }
 }
 
