@@ -35,6 +35,10 @@ float deflection(std::string_view code, Given given) {
   return *findCase(code)->deflection(given).fEI;
 }
 
+// Pd = 36 · 1.2 + 36 · 1.4 = 93.6 at midspan of 6 m: RA = RB = 46.8 kN, Mmax = 93.6 · 6 / 4 =
+// 140.4; σ = 1000 · 140.4 / (1.05 · 641.24) = 208.52, τ = 100 · 46.8 · 357.26 / (11221.81 · 6)
+// = 24.83; f_EI = 72 · 6³ / 48 = 324 kN·m³, fmax = 1e8 · 324 / (206000 · 11221.81) = 14.02 mm and
+// 6000 / 14.016 = 428.1.
 TEST(SingleBeamCheck, DefaultsPassWithTheirLabelsAndMessage) {
   const Check check = checked(openingInputs());
   const ResultTexts texts = resultTexts(check);
