@@ -35,6 +35,10 @@ float deflection(std::string_view code, Given given) {
   return *findCase(code)->deflection(given).fEI;
 }
 
+// Pd = 36 · 1.2 + 36 · 1.4 = 93.6 at midspan of 6 m: RA = RB = 46.8 kN, Mmax = 93.6 · 6 / 4 =
+// 140.4; σ = 1000 · 140.4 / (1.05 · 641.24) = 208.52, τ = 100 · 46.8 · 357.26 / (11221.81 · 6)
+// = 24.83; f_EI = 72 · 6³ / 48 = 324 kN·m³, fmax = 1e8 · 324 / (206000 · 11221.81) = 14.02 mm and
+// 6000 / 14.016 = 428.1.
 TEST(SingleBeamCheck, DefaultsPassWithTheirLabelsAndMessage) {
   const Check check = checked(openingInputs());
   const ResultTexts texts = resultTexts(check);
@@ -291,7 +295,6 @@ TEST(SingleBeamCheck, RefusesBrokenRulesZeroSectionValuesAndFactorsOfZero) {
       [](Inputs& in) { in.Ix = ""; },
       [](Inputs& in) { in.tw = "0"; },
       [](Inputs& in) { in.gammaX = ""; },
-      [](Inputs& in) { in.gammaX = "1E-50"; },  // 0 in single precision
       [](Inputs& in) { in.point.deadFactor = ""; },
       [](Inputs& in) { in.point.liveFactor = "0"; },
       // A load 0.2 from each support of 0.6, which the case's formulas cannot place.
@@ -371,11 +374,7 @@ TEST(SingleBeamCheck, RefusesABoxThatHoldsNoNumberOrNoSize) {
       // Empty, tf would take the strength of the thinnest plates.
       {"tf", section(&Inputs::tf), plus(noNumber, {"0", "-8"}), {"40"}},
       {"tw", section(&Inputs::tw), plus(noNumber, {"0", "-6"}), {}},
-      // 1e12 would make σ 0.
-      {"γx",
-       section(&Inputs::gammaX),
-       plus(noNumber, {"0", "0.99", "1.21", "1e12"}),
-       {"1.0", "1.2"}},
+      {"γx", section(&Inputs::gammaX), noNumber, {"1.0", "1.2"}},
       {"Pg", load("1-1", &Inputs::point, &LoadTexts::dead), plus(noNumber, {"-36"}), {"0"}},
       {"Pq", load("1-1", &Inputs::point, &LoadTexts::live), plus(noNumber, {"-36"}), {"0"}},
       {"Pk",
@@ -415,6 +414,13 @@ TEST(SingleBeamCheck, RefusesABoxThatHoldsNoNumberOrNoSize) {
       row.give(in, text);
       EXPECT_EQ(refusalOf(in), Message{}) << row.box << " holds \"" << text << '"';
     }
+  }
+  // A γx outside the code's 1.0 to 1.2 is refused as such: 1e12 would make σ 0, and 1E-50 is 0 in
+  // single precision.
+  for (const std::string text : {"0", "-1.05", "0.99", "1.21", "1e12", "1E-50"}) {
+    Inputs in = openingInputs();
+    in.gammaX = text;
+    EXPECT_EQ(refusalOf(in), gammaXOutOfRange()) << "γx holds \"" << text << '"';
   }
 }
 

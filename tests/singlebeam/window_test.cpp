@@ -202,19 +202,19 @@ TEST_F(SingleBeamWindow, RefusesContradictoryInputsHoweverTheyCome) {
       {{"Text16", "-72", 23}},
       {{"Text8", "abc", 24}},
       {{"Text1", "1-7", 4}, {"Text9", "-3", 15}},
-      // The plastic development factor runs from 1.0 to 1.2; 1e12 made σ 0.
-      {{"Combo8", "1e12", 36}},
-      {{"Combo8", "1.3", 36}},
   };
-  expectRefusedEveryWay(
-      {.open = []() -> QWidget& { return showWindow<SingleBeam_main>(); },
-       .check = "Command1",
-       .report = "Command4",
-       .save = "Command5",
-       .reopen = "Command6",
-       .results = {"Label17", "Label18", "Label19", "Label15", "Label20", "Label21", "Label28",
-                   "Label29", "Label30", "Label31", "Label32", "Label33"}},
-      table);
+  const CheckingTool designer{
+      .open = []() -> QWidget& { return showWindow<SingleBeam_main>(); },
+      .check = "Command1",
+      .report = "Command4",
+      .save = "Command5",
+      .reopen = "Command6",
+      .results = {"Label17", "Label18", "Label19", "Label15", "Label20", "Label21", "Label28",
+                  "Label29", "Label30", "Label31", "Label32", "Label33"}};
+  expectRefusedEveryWay(designer, table);
+  // The plastic development factor runs from 1.0 to 1.2; 1e12 made σ 0.
+  expectRefusedEveryWay(designer, {{{"Combo8", "1e12", 36}}, {{"Combo8", "1.3", 36}}},
+                        gammaXOutOfRange());
 }
 
 // The click that leaves a dimension box is answered by its warning, and no verdict stays.

@@ -100,11 +100,11 @@ bool canBeChecked(const Inputs& in, const LoadCase& loadCase, const Read& r) {
   }
   // The stresses multiply by Sx and divide by the others: with any of them 0 a stress would vanish
   // or be judged on a stand-in. An empty flange would take the thinnest band's strength.
-  if (!allPositive(r.Ix, r.Wx, r.Sx, r.tw, r.tf, r.gammaX) ||
-      !allFinite(r.Ix, r.Wx, r.Sx, r.tw, r.tf, r.gammaX)) {
+  if (!allPositive(r.Ix, r.Wx, r.Sx, r.tw, r.tf) || !allFinite(r.Ix, r.Wx, r.Sx, r.tw, r.tf)) {
     return false;
   }
-  if (r.typedGammaX < kLeastGammaX || r.typedGammaX > kGreatestGammaX) return false;
+  // A typed γx is judged against its range once everything else is known to be a beam.
+  if (std::isnan(r.typedGammaX)) return false;
   // The limit is held in single precision, where 1E39 is no number.
   if (!r.limit || !std::isfinite(static_cast<float>(*r.limit))) return false;
   // The case's formulas hold only for dimensions that keep its rules, wherever they came from.
@@ -180,6 +180,8 @@ double workingWeb(std::string_view tw, std::string_view tag) {
 
 float workingFlange(std::string_view tf) { return static_cast<float>(Num_ReadOrNaN(tf)); }
 
+Message gammaXOutOfRange() { return notice("x轴塑性发展系数γx应在 1.0 至 1.2 之间！"); }
+
 Message unfinishedCase() { return {"此分项尚未完成！", Icon::None, ""}; }
 
 std::string_view verdictWord(bool passes) { return passes ? " ok! " : " false!"; }
@@ -198,6 +200,9 @@ Outcome checkBeam(const Inputs& inputs) {
   if (loadCase == nullptr) return badInput();
   const Read r = readInputs(inputs, *loadCase);
   if (!canBeChecked(inputs, *loadCase, r)) return badInput();
+  if (!(r.typedGammaX >= kLeastGammaX && r.typedGammaX <= kGreatestGammaX)) {
+    return gammaXOutOfRange();
+  }
   const std::optional<int> f = designStrength(inputs.grade, r.tf);
   const std::optional<int> fv = shearStrength(inputs.grade, r.tw);
   if (r.tf > kThickestPlate || r.tw > kThickestPlate) return thicknessOutOfRange();

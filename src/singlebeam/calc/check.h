@@ -128,5 +128,7 @@ using Outcome = std::variant<Check, Message>;
 [[nodiscard]] std::vector<std::string> messageLines(const Check& check);
 [[nodiscard]] Message messageOf(const Check& check);
 [[nodiscard]] Message unfinishedCase();
+// A γx typed outside the range of the code's plastic development factors.
+[[nodiscard]] Message gammaXOutOfRange();
 
 }  // namespace kit::singlebeam
