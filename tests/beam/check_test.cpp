@@ -236,6 +236,7 @@ TEST(BeamCheck, WhatCannotBeJudgedIsRefused) {
       [](Inputs& in) { in.gammaG = 0; },
       [](Inputs& in) { in.gammaQ = 0; },
       [](Inputs& in) { in.gammaQ = -1.4; },
+      // V = 1/2·3·1.2E39·6 = 1.08E40 kN lies beyond single precision: the shear is no number.
       [](Inputs& in) { in.g = 1E39; },
   };
   for (const Edit& spoil : spoilers) EXPECT_EQ(refusalOf(spoil), badInput()) << &spoil - spoilers;
