@@ -153,6 +153,33 @@ TEST(Footing, ResultantMayLieAQuarterOfTheLengthOffCentreAndNoFurther) {
   }
 }
 
+// A pull on the column takes the base off the ground. Gk = 2 · 2 · 20 · 1.2 = 96 kN: with d held
+// as the single 1.2000000477 the product is 96.0000038, half a single step above 96, and the tie
+// goes to the even 96 itself, so that N = −96 leaves exactly nothing on the ground.
+TEST(Footing, APullBeyondTheWeightOfFootingAndSoilLiftsTheBaseOff) {
+  const struct {
+    double axial, moment, shear;
+    Message message;
+  } cases[] = {
+      // N + Gk = 1: ex = (50 + 10 · 1.2) / 1 = 62 m, far beyond L/4 = 0.5 m.
+      {-95, 50, 10, partialLiftOff()}, {-96, 50, 10, wholeLiftOff()},
+      {-96, 0, 0, wholeLiftOff()},  // with no moment to share out either
+      {-100, 50, 10, wholeLiftOff()},  {-500, 50, 10, wholeLiftOff()},
+  };
+  for (const auto& [axial, moment, shear, message] : cases) {
+    SCOPED_TRACE(testing::Message() << "N = " << axial << ", Mx = " << moment);
+    Inputs in = footing(moment, shear);
+    in.axial = axial;
+    const Check check = checkFooting(in);
+    EXPECT_FALSE(check.refused || check.pressures || check.pad);
+    EXPECT_EQ(check.messages, std::vector{message});
+  }
+  EXPECT_EQ(wholeLiftOff(),
+            (Message{"基底全部脱开地基（N + Gk ≤ 0），重新验算", Icon::Critical, "注意"}));
+  EXPECT_EQ(partialLiftOff(),
+            (Message{"基底部分脱开地基，且偏心矩ex > L / 4，重新验算", Icon::Critical, "注意"}));
+}
+
 TEST(Footing, CapacityIsCorrectedForWidthsOfThreeToSixMetresAndDepthsBeyondHalfAMetre) {
   const struct {
     double width;
@@ -228,8 +255,6 @@ TEST(Footing, ABaseNoLargerThanItsColumnHasNoDepth) {
 TEST(Footing, WhatCannotBeJudgedIsRefused) {
   constexpr double kNoNumber = NAN;  // what a box that holds no number gives
   const Change cases[] = {
-      [](Inputs& in) { in.axial = -96; },  // Gk is 96
-      [](Inputs& in) { in.axial = -500; },
       [](Inputs& in) { in.width = in.moment = in.shear = 0; },
       [](Inputs& in) { in.columnLength = -700; },
       [](Inputs& in) { in.typedDepth = -300; },

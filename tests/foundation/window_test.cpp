@@ -192,6 +192,15 @@ TEST_F(FootingWindow, RefusesAColumnLargerThanItsBase) {
   expectTidy("footing_refused");
 }
 
+// A pull on the column beyond Gk = 2 · 2 · 20 · 1.2 = 96 kN lifts the whole base; at N = −95 the
+// 1 kN left on the ground lies ex = 62 / 1 m off centre, beyond L/4.
+TEST_F(FootingWindow, APullLiftsTheBaseOffWithNoVerdict) {
+  expectRefusedEveryWay(footingTool(false), {{{"Text10", "-95", 0}}}, partialLiftOff());
+  expectRefusedEveryWay(footingTool(false),
+                        {{{"Text10", "-96", 0}}, {{"Text10", "-100", 0}}, {{"Text10", " -500", 0}}},
+                        wholeLiftOff());
+}
+
 TEST_F(FootingWindow, EmptyOrZeroTypedDepthTakesTheComputedOne) {
   const Texts defaults = checkWith({});
   EXPECT_EQ(checkWith({{"Text15", "0"}}), defaults);

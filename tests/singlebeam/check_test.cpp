@@ -218,7 +218,7 @@ TEST(SingleBeamCheck, StressFollowsTheGoverningMomentAtAFixedEnd) {
   EXPECT_FALSE(check.bending.passes);
   EXPECT_EQ(messageLines(check).at(3), "控制弯矩 M=-156 KN.M（σmax按此弯矩验算）");
   EXPECT_THAT(reportText({"工程一", "LL1"}, "", check),
-              testing::HasSubstr("     1、弯曲正应力σmax = M / (γx * Wx)＝231.69  N/mm2   "));
+              testing::HasSubstr("     1、弯曲正应力σmax = |M| / (γx * Wx)＝231.69  N/mm2   "));
 
   // Where the formula's moment is the largest, nothing is added.
   EXPECT_EQ(messageLines(checked(openingInputs())).size(), 3U);
@@ -483,7 +483,7 @@ TEST(SingleBeamReport, SetsOutTheDefaultCheck) {
                 "     2、支座反力      RB = Pd / 2 =46.8 KN",
                 "     3、最大弯矩    Mmax = Pd * L / 4 =140.4 KN.M",
                 "五、强度及刚度验算结果",
-                "     1、弯曲正应力σmax = Mmax / (γx * Wx)＝208.52  N/mm2   ",
+                "     1、弯曲正应力σmax = |Mmax| / (γx * Wx)＝208.52  N/mm2   ",
                 "     2、A处剪应力 τA = RA * Sx / (Ix * tw)＝24.83  N/mm2   ",
                 "     3、B处剪应力 τB = RB * Sx / (Ix * tw)＝24.83  N/mm2   ",
                 "     4、最大挠度  fmax = Pk * L ^ 3 / 48 * 1 / ( E * I )=14.02  mm   ",
@@ -495,6 +495,49 @@ TEST(SingleBeamReport, SetsOutTheDefaultCheck) {
                 "     验算通过！",
                 std::string(25, '-') + "brakon之单跨梁设计" + std::string(25, '-'),
             }));
+}
+
+// Each total carries the unit of its load: a force, a force along the span, or a moment, as the
+// moment line of the same report writes it. The sums are the opening loads: 36 + 36 = 72 and
+// 36 · 1.2 + 36 · 1.4 = 93.6; 6 + 6 = 12 and 6 · 1.2 + 6 · 1.4 = 15.6; 108 + 108 = 216 and
+// 108 · 1.2 + 108 · 1.4 = 280.8.
+TEST(SingleBeamReport, TotalsCarryTheUnitOfTheirLoad) {
+  const struct {
+    const char* code;
+    const char* typedSpread;  // over the design total of the distributed load, or null
+    std::string characteristic, design;
+  } cases[] = {
+      {"1-1", nullptr, "     4、集中力：标准值Pk=Pg+Pq          =36+36=72  KN",
+       "                设计值Pd=Pg*γG+Pq*γQ  =36*1.2+36*1.4=93.6  KN"},
+      {"1-7", nullptr, "     4、均布力：标准值qk=qg+qq          =6+6=12  KN/M",
+       "                设计值qd=qg*γG+qq*γQ  =6*1.2+6*1.4=15.6  KN/M"},
+      {"1-7", "20", "     4、均布力：标准值qk=qg+qq          =6+6=12  KN/M",
+       "                设计值qd（直接输入）    =20  KN/M"},
+      {"1-14", nullptr, "     4、集中弯矩：标准值Mk=Mg+Mq        =108+108=216  KN.M",
+       "                  设计值Md=Mg*γG+Mq*γQ=108*1.2+108*1.4=280.8  KN.M"},
+  };
+  for (const auto& [code, typedSpread, characteristic, design] : cases) {
+    SCOPED_TRACE(code);
+    Inputs in = openingInputs();
+    in.code = code;
+    if (typedSpread != nullptr) in.spread.design = typedSpread;
+    const std::vector<std::string> lines = reportLines(checked(in));
+    ASSERT_GE(lines.size(), 34U);
+    EXPECT_EQ(lines.at(8), characteristic);
+    EXPECT_EQ(lines.at(9), design);
+  }
+}
+
+// A stress is the moment's magnitude over the modulus, also where the moment hogs.
+TEST(SingleBeamReport, StressOfAHoggingMomentIsOfItsMagnitude) {
+  Inputs cantilever = openingInputs();
+  cantilever.code = "4-1";
+  const std::vector<std::string> lines = reportLines(checked(cantilever));
+  ASSERT_GE(lines.size(), 34U);
+  // The load of 93.6 at the free end of 6 m: −93.6 · 6 = −561.6 at the fixed end.
+  EXPECT_EQ(lines.at(21), "     3、最大弯矩    Mmax = -Pd * L =-561.6 KN.M");
+  // 1000 · 561.6 / (1.05 · 641.24) = 834.10, γx held as the single 1.04999995.
+  EXPECT_EQ(lines.at(23), "     1、弯曲正应力σmax = |Mmax| / (γx * Wx)＝834.1  N/mm2   ");
 }
 
 // A checker who puts the printed inputs into the printed formula gets the printed number. Each
@@ -524,7 +567,7 @@ TEST(SingleBeamReport, EachFormulaGivesTheNumberBesideIt) {
          in.code = "1-14";
          in.moment.design = "300";
        },
-       {{9, "                  设计值Md（直接输入）  =300  KN"},
+       {{9, "                  设计值Md（直接输入）  =300  KN.M"},
         {21, "     3、最大弯矩    Mmax = Md =300 KN.M"}}},
       // 72 · 2³ / 3 = 192 kN·m³, so 8.3056 mm, and 2 · 2000 / 8.3056 = 481.6.
       {"a cantilever's ratio is of twice its length",

@@ -96,7 +96,7 @@ TEST_F(SingleBeamWindow, FixedEndsGovernTheStressAndARefusalEmptiesTheResults) {
   expectTidy("singlebeam_failed");
   const Texts lines = report();
   ASSERT_EQ(lines.size(), 35U);
-  EXPECT_EQ(lines.at(23), "     1、弯曲正应力σmax = M / (γx * Wx)＝231.69  N/mm2   ");
+  EXPECT_EQ(lines.at(23), "     1、弯曲正应力σmax = |M| / (γx * Wx)＝231.69  N/mm2   ");
   EXPECT_EQ(lines.at(31), "控制弯矩 M=-156 KN.M（σmax按此弯矩验算）");
   EXPECT_EQ(lines.at(33), "     验算未通过！");
 

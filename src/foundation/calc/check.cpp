@@ -52,6 +52,14 @@ Message verdictOn(const Pressures& p) {
 
 Message columnOffTheBase() { return notice("砼柱截面应在基础底面之内：\rac ≤ L，bc ≤ B"); }
 
+Message partialLiftOff() {
+  return {"基底部分脱开地基，且偏心矩ex > L / 4，重新验算", Icon::Critical, "注意"};
+}
+
+Message wholeLiftOff() {
+  return {"基底全部脱开地基（N + Gk ≤ 0），重新验算", Icon::Critical, "注意"};
+}
+
 Check checkFooting(const Inputs& in) {
   const ConcreteGrade* concrete = findEntry(kConcreteGrades, in.concrete);
   const BarGrade* bars = findEntry(kBarGrades, in.bars);
@@ -61,9 +69,11 @@ Check checkFooting(const Inputs& in) {
 
   const std::variant<Pressures, NoPressures> ground = basePressures(in);
   if (const auto* none = std::get_if<NoPressures>(&ground)) {
-    if (*none == NoPressures::Unsound) return refusal();
-    return {
-        .messages = {{"基底部分脱开地基，且偏心矩ex > L / 4，重新验算", Icon::Critical, "注意"}}};
+    switch (*none) {
+      case NoPressures::Unsound: return refusal();
+      case NoPressures::WhollyLiftsOff: return {.messages = {wholeLiftOff()}};
+      case NoPressures::LiftsOff: return {.messages = {partialLiftOff()}};
+    }
   }
   const auto& pressures = std::get<Pressures>(ground);
 

@@ -19,6 +19,9 @@ struct Check {
 
 // A column wider than its base stands on nothing that the base could spread.
 [[nodiscard]] Message columnOffTheBase();
+// A footing whose base does not bear on the ground has no base pressures to judge.
+[[nodiscard]] Message partialLiftOff();  // over more than a quarter of its length
+[[nodiscard]] Message wholeLiftOff();    // over all of it, under a net uplift
 
 [[nodiscard]] Check checkFooting(const Inputs& in);
 

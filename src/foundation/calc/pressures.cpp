@@ -31,10 +31,13 @@ std::variant<Pressures, NoPressures> basePressures(const Inputs& in) {
   const auto area = static_cast<float>(L * B);
   const double moment = in.moment + in.shear * in.embedment;
   const double load = verticalLoad(in, area);
-  const double ex = moment / load;
   const float A = Zero_Guard(area, Eps4);
   const double Wx = Zero_Guard(B * (L * L) / 6, Eps4);
-  if (load <= 0 || !allFinite(f, load, ex, Wx)) return NoPressures::Unsound;
+  if (!allFinite(f, load, Wx)) return NoPressures::Unsound;
+  // Nothing presses the base on the ground, whatever the moment.
+  if (load <= 0) return NoPressures::WhollyLiftsOff;
+  const double ex = moment / load;
+  if (!allFinite(ex)) return NoPressures::Unsound;
 
   // The base is symmetric, so a reversed moment loads the other edge alike.
   const double e = std::abs(ex);

@@ -19,8 +19,9 @@ struct Pressures {
 };
 
 enum class NoPressures {
-  Unsound,  // a net uplift, or numbers out of range
-  LiftsOff  // the resultant lies more than L/4 from the centre
+  Unsound,         // numbers out of range
+  WhollyLiftsOff,  // a net uplift: the column pulls more than the footing and its soil weigh
+  LiftsOff         // the resultant lies more than L/4 from the centre
 };
 
 [[nodiscard]] std::variant<Pressures, NoPressures> basePressures(const Inputs& in);

@@ -17,29 +17,42 @@ std::string dimensionsLine(const Inputs& in, const Uses& uses) {
 }
 
 // The heads of the two lines of a kind of load's totals, up to the name of the total, the sums
-// that follow them, and the blanks that keep "=" in its column after the mark of a typed total.
+// that follow them, the blanks that keep "=" in its column after the mark of a typed total, and
+// the unit of the total: a force, a force along the span, or a moment.
 struct TotalLines {
   std::string_view characteristic, characteristicSum;
   std::string_view design, designSum;
   std::string_view typedGap;
+  std::string_view unit;
 };
 
 constexpr TotalLines kPointTotals{"     4、集中力：标准值Pk",
-                                  "=Pg+Pq          =", "                设计值Pd",
-                                  "=Pg*γG+Pq*γQ  =", "    "};
+                                  "=Pg+Pq          =",
+                                  "                设计值Pd",
+                                  "=Pg*γG+Pq*γQ  =",
+                                  "    ",
+                                  "  KN"};
 constexpr TotalLines kSpreadTotals{"     4、均布力：标准值qk",
-                                   "=qg+qq          =", "                设计值qd",
-                                   "=qg*γG+qq*γQ  =", "    "};
+                                   "=qg+qq          =",
+                                   "                设计值qd",
+                                   "=qg*γG+qq*γQ  =",
+                                   "    ",
+                                   "  KN/M"};
 constexpr TotalLines kMomentTotals{"     4、集中弯矩：标准值Mk",
-                                   "=Mg+Mq        =", "                  设计值Md",
-                                   "=Mg*γG+Mq*γQ=", "  "};
+                                   "=Mg+Mq        =",
+                                   "                  设计值Md",
+                                   "=Mg*γG+Mq*γQ=",
+                                   "  ",
+                                   "  KN.M"};
 
 // A total is the value that the check took: set out as its sum where the sum gives it, and marked
 // as typed where it was typed over its box.
-std::string totalLine(std::string_view head, std::string_view sum, const std::string& terms,
-                      std::string_view typedGap, bool summed, double taken) {
-  if (summed) return s(head) + s(sum) + terms + "=" + Num_Text(taken) + "  KN";
-  return s(head) + "（直接输入）" + s(typedGap) + "=" + Num_Text(taken) + "  KN";
+std::string totalLine(const TotalLines& t, bool design, const std::string& terms, bool summed,
+                      double taken) {
+  const std::string head = s(design ? t.design : t.characteristic);
+  const std::string sum = s(design ? t.designSum : t.characteristicSum);
+  if (summed) return head + sum + terms + "=" + Num_Text(taken) + s(t.unit);
+  return head + "（直接输入）" + s(t.typedGap) + "=" + Num_Text(taken) + s(t.unit);
 }
 
 std::vector<std::string> loadLines(const Check& check) {
@@ -49,10 +62,9 @@ std::vector<std::string> loadLines(const Check& check) {
                                                     : kMomentTotals;
   const LoadTexts& l = check.inputs.loadsOf(frame);
   const Totals sums = totalsOf(l, frame);
-  return {totalLine(t.characteristic, t.characteristicSum, l.dead + "+" + l.live, t.typedGap,
+  return {totalLine(t, false, l.dead + "+" + l.live,
                     sums.characteristic == check.characteristicLoad, check.characteristicLoad),
-          totalLine(t.design, t.designSum,
-                    l.dead + "*" + l.deadFactor + "+" + l.live + "*" + l.liveFactor, t.typedGap,
+          totalLine(t, true, l.dead + "*" + l.deadFactor + "+" + l.live + "*" + l.liveFactor,
                     sums.design == check.designLoad, check.designLoad)};
 }
 
@@ -83,8 +95,10 @@ std::string reportText(const Names& names, const std::string& dateTime, const Ch
   const LoadCase& loadCase = *check.loadCase;
   const ResultTexts results = resultTexts(check);
   // Where a moment at a fixed end exceeds the formula's, σmax is taken from that one, and the
-  // formula's is the largest within the span.
-  const std::string moment = check.governing ? "M" : "Mmax";
+  // formula's is the largest within the span. The stress is the moment's magnitude over the
+  // modulus whatever its sign, and the formula says so for sagging moments too: one wording that
+  // holds for every beam leaves a checker nothing to look up.
+  const std::string moment = check.governing ? "|M|" : "|Mmax|";
   const std::string momentName = check.governing ? "跨内弯矩" : "最大弯矩";
   // A tube's two walls both carry the shear.
   const std::string web = isTubeTag(in.sectionTag) ? "2 * tw" : "tw";
