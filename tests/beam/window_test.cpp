@@ -452,6 +452,39 @@ TEST_F(ConnectionWindow, CountOutOfRangeBlocksTheCheck) {
   EXPECT_EQ(answerTo("Command1"), slips_);
 }
 
+// A count is a whole number of bolts, at least one; anything else is refused with no verdict, by
+// the button and by Enter. Against V = 58.75 kN with M20 at μ 0.35, Nvb = 0.9·0.35·155 = 48.8 kN
+// and the net plate is (240 - n·22)·10 mm2 in shear.
+TEST_F(ConnectionWindow, CountsOnlyWholeBolts) {
+  const struct {
+    const char* count;
+    Message answer;
+  } cases[] = {
+      {"2.5", badInput()}, {"0", badInput()},   {"-3", badInput()},    {"-0", badInput()},
+      {"", badInput()},    {"abc", badInput()}, {"0.999", badInput()}, {"3颗", badInput()},
+      {"1", slips_},                       // 1·48.8 < 58.75; τ = 58750 / 2180 = 26.95
+      {"1e0", slips_},     {"2", holds_},  // 2·48.8 = 97.6; τ = 58750 / 1960 = 29.97 against 125
+      {"2.0", holds_},     {" 3 ", holds_},     {"+2", holds_},
+  };
+  std::ignore = messages();
+  for (const auto& [count, answer] : cases) {
+    SCOPED_TRACE(std::string("count \"") + count + '"');
+    type("Text1", count);
+    EXPECT_EQ(messages(), Messages{}) << "typed";
+    EXPECT_EQ(answerTo("Command1"), answer);
+    focus("Text1");
+    press(Qt::Key_Return);
+    EXPECT_EQ(messages(), Messages{answer});
+  }
+  // A single bolt passes on its own merits: M24 at μ 0.35 takes 0.9·0.35·225 = 70.8 kN ≥ 58.75.
+  type("Text1", "1");
+  choose("Combo2", "M24");
+  EXPECT_EQ(answerTo("Command1"), holds_);
+  type("Text1", "0.999");
+  EXPECT_EQ(answerTo("Command1"), badInput());
+  expectTidy("beam_connection_count_refused");
+}
+
 TEST_F(ConnectionWindow, SurvivesHostileTexts) { tryHostileTexts({"Command1"}); }
 
 }  // namespace
