@@ -27,6 +27,14 @@ namespace kit {
 // structure only above 0; a NaN, from a box that holds no number, is not above 0 either.
 [[nodiscard]] bool allPositive(auto... values) { return ((values > 0) && ...); }
 
+// Pieces are counted whole, from 0 up to 2^53 - 1. Below 2^53 every whole number and both its
+// neighbours are doubles, so a whole count typed is read as itself; from 2^53 on, a typed count
+// can be read as its neighbour, and the count judged would not be the count asked for.
+inline constexpr double kLargestCount = 9007199254740991;  // 2^53 - 1
+[[nodiscard]] inline bool isCount(double count) {
+  return count >= 0 && count <= kLargestCount && std::trunc(count) == count;
+}
+
 // The slip factors of the friction-type connections reach 0.55 at most, for the best-prepared
 // faying surfaces; a typed factor beyond that, or not above 0, describes no surface.
 inline constexpr double kLargestSlipFactor = 0.55;

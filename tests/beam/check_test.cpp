@@ -271,6 +271,37 @@ TEST(BeamCheck, RefusesASectionThatIsNoH) {
   EXPECT_FALSE(refusalOf([](Inputs& in) { in.section.tw = 12, in.section.B = 12.1; }));
 }
 
+// One rule decides both the check's refusal and whether the slenderness is shown: every dimension
+// a finite size, a web between the flanges (2·tf < H) and an outstand beside the web (tw < B).
+TEST(BeamSection, IsAnHOnlyWithSizesAWebAndOutstands) {
+  constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kHuge = std::numeric_limits<double>::infinity();
+  const struct {
+    Section section;
+    Shape shape;
+  } cases[] = {
+      {{300, 150, 6, 8, false}, Shape::H},
+      {{300, 0, 6, 8, false}, Shape::NoSize},  // b/t was shown as 0, and 满足！
+      {{kNoNumber, 150, 6, 8, false}, Shape::NoSize},
+      {{300, kNoNumber, 6, 8, false}, Shape::NoSize},
+      {{300, 150, kNoNumber, 8, false}, Shape::NoSize},
+      {{300, 150, 6, static_cast<float>(kNoNumber), false}, Shape::NoSize},
+      {{-300, 150, 6, 8, false}, Shape::NoSize},
+      {{300, 150, -0.0, 8, false}, Shape::NoSize},
+      {{300, 150, 6, 0, false}, Shape::NoSize},
+      {{kHuge, 150, 6, 8, false}, Shape::NoSize},
+      {{300, 150, 6, 150, false}, Shape::FlangesMeet},  // 2·150 = 300
+      {{300, 150, 6, 149.5, false}, Shape::H},
+      {{300, 150, 150, 8, true}, Shape::NoOutstand},
+      {{300, 150, 149.9, 8, true}, Shape::H},
+      {{30, 10, 12, 20, false}, Shape::FlangesMeet},  // no web comes before no outstand
+  };
+  for (const auto& [section, shape] : cases) {
+    EXPECT_EQ(shapeOf(section), shape)
+        << section.H << " " << section.B << " " << section.tw << " " << section.tf;
+  }
+}
+
 // b/t = (B - 6) / 16 may reach 15 √(235/fy): 15 for Q235, 12.380 for Q345. The label shows the
 // ratio cut to one decimal; the verdict is taken on the ratio itself.
 TEST(BeamSlenderness, FlangeIsJudgedByItsUncutRatio) {
@@ -283,7 +314,7 @@ TEST(BeamSlenderness, FlangeIsJudgedByItsUncutRatio) {
                {250, false, "15.2", false},   {203.92, true, "12.3", true},  // 12.37
                {204.08, true, "12.3", false},                                // 12.38
                {204.4, true, "12.3", false},  // 12.4, which single precision cuts to 12.3
-               {205.2, true, "12.4", false},  {0, false, "0", true}};
+               {205.2, true, "12.4", false}};
   for (const auto& [B, q345, ratio, passes] : cases) {
     const Section section{300, B, 6, 8, q345};
     EXPECT_EQ(Num_Text(flangeRatio(section)), ratio);

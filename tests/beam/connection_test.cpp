@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "checks/steel.h"
@@ -82,7 +83,7 @@ TEST(BeamConnection, BoltsAndNetPlateCarryTheSizeOfTheShear) {
                {[](Connection& c) { c.V = -147; }, false, true},
                {[](Connection& c) { c.V = 217.5; }, false, true},  // τ = fv
                {[](Connection& c) { c.V = -218; }, false, false},
-               {[](Connection& c) { c.n = -3; }, false, true},
+               {[](Connection& c) { c.n = 1; }, false, true},   // 48.8 < 58.75
                {[](Connection& c) { c.L = 66; }, true, false},  // the holes take it all
                {[](Connection& c) { c.n = 30; }, true, false}};
   for (const auto& row : cases) {
@@ -104,6 +105,15 @@ TEST(BeamConnection, WhatCannotBeJudgedIsRefused) {
       [](Connection& c) { c.L = 0; },
       [](Connection& c) { c.L = -240; },
       [](Connection& c) { c.t = 1E-320; },
+      // A count is a whole number of bolts, at least one, at most what the row holds: 0, -3 and
+      // -0 failed the bolts, and 2.5 bolts passed them.
+      [](Connection& c) { c.n = kNoNumber; },
+      [](Connection& c) { c.n = 0; },
+      [](Connection& c) { c.n = -0.0; },
+      [](Connection& c) { c.n = -3; },
+      [](Connection& c) { c.n = 0.999; },
+      [](Connection& c) { c.n = 2.5; },
+      [](Connection& c) { c.n = 32768; },
   };
   for (const Edit& spoil : spoilers) EXPECT_EQ(refusalOf(spoil), badInput()) << &spoil - spoilers;
 
@@ -124,10 +134,21 @@ TEST(BeamConnection, WhatCannotBeJudgedIsRefused) {
   EXPECT_FALSE(refusalOf([](Connection& c) { c.L = 284; }));
 }
 
-TEST(BeamConnection, CountIsAWholeNumberInRange) {
-  EXPECT_EQ(boltCount("2.5"), 2);
-  EXPECT_EQ(boltCount(" 3.5"), 4);
-  for (const char* text : {"", "3颗", "32768", "-32768"}) EXPECT_FALSE(boltCount(text)) << text;
+// The count is the number that the whole text is, as the check then judges it; a text that is no
+// number is no count, and only a number beyond the row's range stops the check as it is typed.
+TEST(BeamConnection, CountIsReadAsTheNumberTheTextIs) {
+  const struct {
+    const char* text;
+    double n;
+  } numbers[] = {{"3", 3},         {" 3 ", 3},       {"+2", 2},         {"2.0", 2},
+                 {"1e0", 1},       {"2.5", 2.5},     {" 3.5", 3.5},     {"-3", -3},
+                 {"32767", 32767}, {"32768", 32768}, {"-32768", -32768}};
+  for (const auto& [text, n] : numbers) EXPECT_EQ(boltCount(text), n) << text;
+  for (const char* text : {"", " ", "abc", "3颗", "３", "1 2"}) {
+    EXPECT_TRUE(std::isnan(boltCount(text))) << text;
+  }
+  for (const double n : {32767.0, -32767.0, 0.0, std::nan("")}) EXPECT_FALSE(beyondBoltRange(n));
+  for (const double n : {32768.0, -32768.0, 1E300}) EXPECT_TRUE(beyondBoltRange(n));
 }
 
 }  // namespace

@@ -140,11 +140,71 @@ TEST_F(BeamWindow, SlendernessFollowsTheTypingAndTheGrade) {
   click("Option2");
   EXPECT_EQ(slenderness(), (Texts{" 15", "不满足！", " 80", "应配横加劲肋！"}));
   EXPECT_EQ(textColour("Label64"), colour::kRed);
-  type("Text7", "");
-  type("Text8", "12.5");
-  EXPECT_EQ(slenderness(), (Texts{" 9.8", "满足！", " 4710000", "配横纵加劲肋！"}));
+  type("Text7", "0.5");
+  type("Text8", "12.5");  // (246 - 0.5) / 2 / 12.5 = 9.82, (496 - 25) / 0.5 = 942
+  EXPECT_EQ(slenderness(), (Texts{" 9.8", "满足！", " 942", "配横纵加劲肋！"}));
   EXPECT_EQ(textColour("Label64"), colour::kBlack);
   expectTidy("beam_unchecked");
+}
+
+// Dimensions that describe no H have no slenderness: however they come, typed, opened from a
+// record or judged again for the other grade, the four labels show no ratio and no verdict, and
+// show both again as soon as the boxes describe an H.
+TEST_F(BeamWindow, SlendernessIsShownOnlyForAnH) {
+  pickFile(path("default.brk"));
+  click("Command6");
+  const std::string defaults = fileText("default.brk");
+  const Texts none(4);
+  const struct {
+    std::vector<Entry> boxes;
+    Texts shown;
+  } cases[] = {
+      {{{"Text6", "abc", 10}}, none},  // was 0 and 满足！
+      {{{"Text5", "", 9}}, none},      // was 0 and 可不配加劲肋！
+      {{{"Text7", "", 11}}, none},     // was 2840000 and 配横纵加劲肋！
+      {{{"Text5", "0", 9}}, none},
+      {{{"Text6", "-150", 10}}, none},
+      {{{"Text7", "-0", 11}}, none},
+      {{{"Text8", "0", 12}}, none},
+      {{{"Text8", "150", 12}}, none},  // 2·tf = H
+      // (150 - 6) / 2 / 149.5 = 0.48 and (300 - 299) / 6 = 0.17
+      {{{"Text8", "149.5", 12}}, {" .4", "满足！", " .1", "可不配加劲肋！"}},
+      {{{"Text7", "150", 11}}, none},  // tw = B
+      // (150 - 149) / 2 / 8 = 0.06 and 284 / 149 = 1.91
+      {{{"Text7", "149", 11}}, {" 0", "满足！", " 1.9", "可不配加劲肋！"}},
+      {{{"Text5", "30", 9}, {"Text8", "20", 12}}, none},
+  };
+  const Texts sound{" 9", "满足！", " 47.3", "可不配加劲肋！"};
+  for (const auto& [boxes, shown] : cases) {
+    SCOPED_TRACE(boxes.back().control + " holds \"" + boxes.back().text + '"');
+    for (const Entry& entry : boxes) type(entry.control, entry.text);
+    EXPECT_EQ(slenderness(), shown) << "typed";
+    click("Option2");
+    EXPECT_EQ(slenderness(), shown) << "Q345";
+    click("Option1");
+    EXPECT_EQ(slenderness(), shown) << "Q235";
+    for (const auto& [box, text] :
+         {std::pair{"Text5", "300"}, {"Text6", "150"}, {"Text7", "6"}, {"Text8", "8"}}) {
+      type(box, text);
+    }
+    EXPECT_EQ(slenderness(), sound) << "typed again";
+
+    std::string record = defaults;
+    for (const Entry& entry : boxes) record = withField(record, entry.field, entry.text);
+    pickFile(writeText("other.brk", record));
+    click("Command7");
+    EXPECT_EQ(slenderness(), shown) << "opened";
+    pickFile(path("default.brk"));
+    click("Command7");
+    EXPECT_EQ(slenderness(), sound) << "opened again";
+  }
+  EXPECT_EQ(messages(), Messages{});
+
+  // Beside the check's own refusal of the flanges that meet.
+  type("Text8", "150");
+  EXPECT_THAT(answerTo("Command1").text, testing::StartsWith("截面不成H形！"));
+  EXPECT_EQ(slenderness(), none);
+  expectTidy("beam_no_h");
 }
 
 // b/t = (246.8 - 6) / 2 / 8 = 15.05 and h0/tw = (496.5 - 16) / 6 = 80.08 are shown cut, but exceed
@@ -390,6 +450,39 @@ TEST_F(ConnectionWindow, CountOutOfRangeBlocksTheCheck) {
   EXPECT_EQ(messages(), (Messages{{"数据超出界限！", Icon::Critical, "注意！"}}));
   type("Text1", "1");
   EXPECT_EQ(answerTo("Command1"), slips_);
+}
+
+// A count is a whole number of bolts, at least one; anything else is refused with no verdict, by
+// the button and by Enter. Against V = 58.75 kN with M20 at μ 0.35, Nvb = 0.9·0.35·155 = 48.8 kN
+// and the net plate is (240 - n·22)·10 mm2 in shear.
+TEST_F(ConnectionWindow, CountsOnlyWholeBolts) {
+  const struct {
+    const char* count;
+    Message answer;
+  } cases[] = {
+      {"2.5", badInput()}, {"0", badInput()},   {"-3", badInput()},    {"-0", badInput()},
+      {"", badInput()},    {"abc", badInput()}, {"0.999", badInput()}, {"3颗", badInput()},
+      {"1", slips_},                       // 1·48.8 < 58.75; τ = 58750 / 2180 = 26.95
+      {"1e0", slips_},     {"2", holds_},  // 2·48.8 = 97.6; τ = 58750 / 1960 = 29.97 against 125
+      {"2.0", holds_},     {" 3 ", holds_},     {"+2", holds_},
+  };
+  std::ignore = messages();
+  for (const auto& [count, answer] : cases) {
+    SCOPED_TRACE(std::string("count \"") + count + '"');
+    type("Text1", count);
+    EXPECT_EQ(messages(), Messages{}) << "typed";
+    EXPECT_EQ(answerTo("Command1"), answer);
+    focus("Text1");
+    press(Qt::Key_Return);
+    EXPECT_EQ(messages(), Messages{answer});
+  }
+  // A single bolt passes on its own merits: M24 at μ 0.35 takes 0.9·0.35·225 = 70.8 kN ≥ 58.75.
+  type("Text1", "1");
+  choose("Combo2", "M24");
+  EXPECT_EQ(answerTo("Command1"), holds_);
+  type("Text1", "0.999");
+  EXPECT_EQ(answerTo("Command1"), badInput());
+  expectTidy("beam_connection_count_refused");
 }
 
 TEST_F(ConnectionWindow, SurvivesHostileTexts) { tryHostileTexts({"Command1"}); }

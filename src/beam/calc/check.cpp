@@ -14,26 +14,25 @@ namespace {
 constexpr double SteelModulus = 206;  // kN/mm2
 
 bool canBeChecked(const Inputs& in) {
-  const Section& s = in.section;
   // A factor of 0 would leave its part of the load out of the design load, and a gravity load
   // below 0 would cancel some of the other.
-  return in.limit && allPositive(in.l, in.b, in.gammaG, in.gammaQ, s.H, s.B, s.tw, s.tf) &&
-         noneNegative(in.g, in.q) &&
-         allFinite(in.l, in.b, in.g, in.q, in.gammaG, in.gammaQ, s.H, s.B, s.tw, s.tf);
+  return in.limit && allPositive(in.l, in.b, in.gammaG, in.gammaQ) && noneNegative(in.g, in.q) &&
+         allFinite(in.l, in.b, in.g, in.q, in.gammaG, in.gammaQ);
 }
 
-// Flanges that meet leave no web, and a web as wide as the flanges leaves no outstand: the
-// formulas would still find such a section strong.
+// The refusal of dimensions that describe no H, saying why.
 std::optional<Message> notAnH(const Section& s) {
-  if (webDepth(s) <= 0) {
-    return notice("截面不成H形！\r两翼缘厚 2*tf= " + Num_Text(2 * s.tf) +
-                  "mm 不小于截面高 H= " + Num_Text(s.H) + "mm");
+  switch (shapeOf(s)) {
+    case Shape::H: return std::nullopt;
+    case Shape::NoSize: return badInput();
+    case Shape::FlangesMeet:
+      return notice("截面不成H形！\r两翼缘厚 2*tf= " + Num_Text(2 * s.tf) +
+                    "mm 不小于截面高 H= " + Num_Text(s.H) + "mm");
+    case Shape::NoOutstand:
+      return notice("截面不成H形！\r腹板厚 tw= " + Num_Text(s.tw) +
+                    "mm 不小于截面宽 B= " + Num_Text(s.B) + "mm");
   }
-  if (s.tw >= s.B) {
-    return notice("截面不成H形！\r腹板厚 tw= " + Num_Text(s.tw) +
-                  "mm 不小于截面宽 B= " + Num_Text(s.B) + "mm");
-  }
-  return std::nullopt;
+  return badInput();
 }
 
 bool isFinite(const Check& c) {

@@ -1,6 +1,7 @@
 #include "beam/calc/connection.h"
 
 #include <cmath>
+#include <limits>
 
 #include "checks/rules.h"
 #include "checks/steel.h"
@@ -15,16 +16,18 @@ constexpr double kMostBolts = 32767;
 
 }  // namespace
 
-std::optional<int> boltCount(std::string_view text) {
-  const std::optional<double> count = Num_ReadStrict(text);
-  if (!count || std::abs(*count) > kMostBolts) return std::nullopt;
-  return Num_Whole(*count);
+double boltCount(std::string_view text) {
+  return Num_ReadStrict(text).value_or(std::numeric_limits<double>::quiet_NaN());
 }
+
+bool beyondBoltRange(double n) { return std::abs(n) > kMostBolts; }
 
 ConnectionOutcome checkConnection(const Connection& connection) {
   const auto& [V, webDepth, n, boltSize, typedMu, t, L, q345] = connection;
   const BoltSize* bolt = findEntry(kBoltSizes, boltSize);
-  if (bolt == nullptr || !allPositive(t, L) || !allFinite(V, webDepth, typedMu, t, L)) {
+  // Half a bolt, or none, carries nothing that the formulas would credit it with.
+  const bool counted = isCount(n) && n >= 1 && !beyondBoltRange(n);
+  if (bolt == nullptr || !counted || !allPositive(t, L) || !allFinite(V, webDepth, typedMu, t, L)) {
     return badInput();
   }
   if (!slipFactorWithinRange(typedMu)) return slipFactorOutOfRange();

@@ -36,7 +36,7 @@ struct BeamEnd {
 struct Connection {
   float V;          // kN, support shear of the beam
   double webDepth;  // mm, of the beam, between its flanges
-  int n;            // bolts
+  double n;         // bolts, as typed; a count only if a whole number of at least 1
   std::string boltSize;
   double mu;  // slip factor, as typed; worked in single precision
   double t;   // mm, thickness of the plate
@@ -55,8 +55,10 @@ struct ConnectionCheck {
 // mm, the first proposal for a beam of that height.
 [[nodiscard]] inline double plateWidthFor(double beamHeight) { return beamHeight - 60; }
 
-// Nothing when the text is no number, or one out of range.
-[[nodiscard]] std::optional<int> boltCount(std::string_view text);
+// The number of bolts that the whole text is, blanks around it aside; NaN when it is none.
+[[nodiscard]] double boltCount(std::string_view text);
+// A row holds at most 32767 bolts: a number beyond that is refused as soon as it is typed.
+[[nodiscard]] bool beyondBoltRange(double n);
 
 // The answer to a connection check with no current check of the beam to take the shear from.
 [[nodiscard]] inline Message beamNotChecked() {

@@ -1,8 +1,8 @@
 #include "beam/calc/section.h"
 
-#include <algorithm>
 #include <cmath>
 
+#include "checks/rules.h"
 #include "numbers/number_text.h"
 #include "numbers/rounding.h"
 
@@ -11,39 +11,29 @@ namespace {
 
 constexpr double SteelWeightFactor = 0.00785;  // kN/m for each cm2
 
-// The ratios follow the typing, so they must bear a thickness that is not there yet.
-Section withThicknesses(Section section) {
-  section.tw = NonPos_Guard(section.tw, Eps4);
-  section.tf = NonPos_Guard(section.tf, Eps4);
-  return section;
-}
-
 // The limits of slenderness scale with the square root of 235 over the yield strength.
 double epsilon(const Section& section) { return std::sqrt(235.0 / section.grade().fy); }
 
-double uncutFlangeRatio(const Section& section) {
-  const Section s = withThicknesses(section);
-  return std::max(0.5 * (s.B - s.tw) / s.tf, 0.0);
-}
+double uncutFlangeRatio(const Section& s) { return 0.5 * (s.B - s.tw) / s.tf; }
 
-double uncutWebRatio(const Section& section) {
-  const Section s = withThicknesses(section);
-  return std::max(webDepth(s) / s.tw, 0.0);
-}
-
-Section sectionRead(const SectionTexts& texts, double (*read)(std::string_view)) {
-  return {.H = read(texts.H),
-          .B = read(texts.B),
-          .tw = read(texts.tw),
-          .tf = static_cast<float>(read(texts.tf)),
-          .q345 = texts.q345};
-}
+double uncutWebRatio(const Section& s) { return webDepth(s) / s.tw; }
 
 }  // namespace
 
-Section sectionOf(const SectionTexts& texts) { return sectionRead(texts, Num_ReadOrNaN); }
+Section sectionOf(const SectionTexts& texts) {
+  return {.H = Num_ReadOrNaN(texts.H),
+          .B = Num_ReadOrNaN(texts.B),
+          .tw = Num_ReadOrNaN(texts.tw),
+          .tf = static_cast<float>(Num_ReadOrNaN(texts.tf)),
+          .q345 = texts.q345};
+}
 
-Section sectionAsTyped(const SectionTexts& texts) { return sectionRead(texts, Num_Read); }
+Shape shapeOf(const Section& s) {
+  if (!allPositive(s.H, s.B, s.tw, s.tf) || !allFinite(s.H, s.B, s.tw, s.tf)) return Shape::NoSize;
+  if (webDepth(s) <= 0) return Shape::FlangesMeet;
+  if (s.tw >= s.B) return Shape::NoOutstand;
+  return Shape::H;
+}
 
 double webDepth(const Section& section) { return section.H - 2 * section.tf; }
 

@@ -34,10 +34,14 @@ struct SectionTexts {
   bool q345;
 };
 
-// As the check reads it: a box that holds no number gives NaN, which no rule lets pass.
+// A box that holds no number gives NaN, which no rule lets pass.
 [[nodiscard]] Section sectionOf(const SectionTexts& texts);
-// As the slenderness that follows the typing reads it: a box without a number counts 0.
-[[nodiscard]] Section sectionAsTyped(const SectionTexts& texts);
+
+// Whether the dimensions describe an H, and what keeps them from it: a dimension that is no
+// size, flanges that meet and leave no web (2·tf ≥ H), or a web as wide as the flanges that
+// leaves them no outstand (tw ≥ B). The formulas would still find such a section strong.
+enum class Shape { H, NoSize, FlangesMeet, NoOutstand };
+[[nodiscard]] Shape shapeOf(const Section& section);
 
 // Each is cut to two decimals.
 struct Properties {
@@ -54,6 +58,8 @@ struct Properties {
 
 // mm, h0: the clear depth of the web between the flanges.
 [[nodiscard]] double webDepth(const Section& section);
+
+// The rest judge a section whose shape is an H.
 
 // Outstand to thickness, and clear depth to thickness, as they are shown: cut to one decimal.
 [[nodiscard]] float flangeRatio(const Section& section);

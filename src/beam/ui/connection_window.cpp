@@ -52,8 +52,10 @@ void beam_Form2::proposePlateFor(double beamHeight) {
   width_.setValue(Num_SignText(plateWidthFor(beamHeight)));
 }
 
+// Only a number beyond the range stops the check as it is typed. A text that is no count yet,
+// such as the empty box of a count being retyped, is left to the check, which refuses it.
 void beam_Form2::testCount() {
-  const bool inRange = boltCount(count_.value()).has_value();
+  const bool inRange = !beyondBoltRange(boltCount(count_.value()));
   check_.setEnabled(inRange);
   if (!inRange) showMessage(*this, {"数据超出界限！", Icon::Critical, "注意！"});
 }
@@ -72,7 +74,7 @@ void beam_Form2::runCheck() {
   const ConnectionOutcome outcome =
       checkConnection({.V = end->V,
                        .webDepth = end->webDepth,
-                       .n = boltCount(count_.value()).value(),  // else the button is disabled
+                       .n = boltCount(count_.value()),
                        .boltSize = boltSize_.value(),
                        .mu = Num_ReadOrNaN(slipFactor_.value()),
                        .t = Num_ReadOrNaN(thickness_.value()),

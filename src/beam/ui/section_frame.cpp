@@ -97,8 +97,14 @@ void SectionFrame::showProperties(const Properties& properties) {
 
 void SectionFrame::clearProperties() { clearAll({&inertia_, &modulus_, &firstMoment_, &weight_}); }
 
+// Dimensions that describe no H have no slenderness to judge: the labels stay empty, as the
+// results do until a check, rather than show a ratio of 0 and a verdict on it.
 void SectionFrame::Stat() {
-  const Section section = sectionAsTyped(texts());
+  const Section section = sectionOf(texts());
+  if (shapeOf(section) != Shape::H) {
+    clearAll({&flangeRatio_, &flangeVerdict_, &webRatio_, &webAdvice_});
+    return;
+  }
   const bool passes = flangePasses(section);
   flangeRatio_.setValue(Num_SignText(flangeRatio(section)));
   flangeVerdict_.setValue(passes ? "满足！" : "不满足！");

@@ -13,16 +13,6 @@ constexpr double PiApprox = 3.1415926;
 // A mass worked out from nominal dimensions is no more precise than they are.
 constexpr int kPieceDigits = 4;
 
-// Below 2^53 every whole number and both its neighbours are doubles, so a whole count typed is read
-// as itself; from 2^53 on, a typed count can be read as its neighbour, and the count weighed would
-// not be the count asked for.
-constexpr double kLargestCount = 9007199254740991;  // 2^53 - 1
-
-// Pieces are counted whole, of every kind alike.
-bool isCount(double count) {
-  return count >= 0 && count <= kLargestCount && std::trunc(count) == count;
-}
-
 // In kg. The precision decides how many digits are shown.
 template <typename Real>
 struct Masses {
