@@ -383,8 +383,9 @@ TEST(JointReport, SpliceOfTenRowsListsEverySpanAndNoPanelZone) {
   EXPECT_THAT(report, Not(HasSubstr("τ = ")));
   in.Joint_BeamColumn = true;
   in.tc = 6;
-  EXPECT_THAT(reportText({}, "", in, checked(in)),
-              HasSubstr("（n-螺栓排数）\r          τ = 1.2E6* M / (db * dc * tc)\r          t = "));
+  EXPECT_THAT(
+      reportText({}, "", in, checked(in)),
+      HasSubstr("（n-螺栓排数）\r          τ = 1.2E6* |M| / (db * dc * tc)\r          t = "));
 }
 
 }  // namespace
