@@ -41,6 +41,11 @@ inline constexpr double kLargestSlipFactor = 0.55;
 [[nodiscard]] inline bool slipFactorWithinRange(double mu) {
   return mu > 0 && mu <= kLargestSlipFactor;
 }
+// A factor held in single precision meets the limit held alike: 0.55 rounds to a single just above
+// the double 0.55, and a factor typed as the limit must pass.
+[[nodiscard]] inline bool slipFactorWithinRange(float mu) {
+  return mu > 0 && mu <= static_cast<float>(kLargestSlipFactor);
+}
 [[nodiscard]] inline Message slipFactorOutOfRange() {
   return notice("摩擦面抗滑移系数应大于 0 且不大于 " + Num_Text(kLargestSlipFactor) + "！");
 }

@@ -36,6 +36,20 @@ TEST(Rules, ASizeOrSlipFactorThatDescribesNothingIsRefused) {
   for (const double mu : {0.0, -0.3, 0.56, 1.5, 5.0, noNumber}) {
     EXPECT_FALSE(slipFactorWithinRange(mu)) << mu;
   }
+  EXPECT_FALSE(slipFactorWithinRange(std::nextafter(0.55, 1.0)));
+}
+
+// 0.55 in single precision lies above the double 0.55, so a single is set against the limit held
+// as a single: the largest factor passes, and the next single above it does not.
+TEST(Rules, ASlipFactorHeldAsASingleMeetsTheLimitInItsOwnPrecision) {
+  ASSERT_GT(double{0.55F}, 0.55);
+  for (const float mu : {0.55F, 0.5500F, std::nextafter(0.55F, 0.0F), 1e-30F}) {
+    EXPECT_TRUE(slipFactorWithinRange(mu)) << mu;
+  }
+  for (const float mu :
+       {std::nextafter(0.55F, 1.0F), 0.5501F, 0.56F, 0.0F, -0.55F, std::nanf("")}) {
+    EXPECT_FALSE(slipFactorWithinRange(mu)) << mu;
+  }
 }
 
 }  // namespace

@@ -226,6 +226,28 @@ TEST(JointCheck, BoltsAndPanelDecideTheVerdictByTheSizeOfTheForces) {
   }
 }
 
+// Bolts of grade 8.8, M24, on faces of μ = 0.45 resist 0.9 · 0.45 · (175 − 1.25 · 79.28) = 30.7395,
+// cut to 30.73 and held in single precision, a little below the 30.73 of a shear worked in double:
+// 0.5 · 245.84 / 4 = 30.73 meets it, and 245.92 gives 30.74, beyond it.
+TEST(JointCheck, AShearEqualToTheSlipResistancePasses) {
+  const struct {
+    double shear;
+    bool passes;
+    const char* says;
+  } cases[] = {{245.84, true, " 30.73KN = 抗剪承载力设计值 Nvb： 30.73KN OK！"},
+               {245.92, false, " 30.74KN > 抗剪承载力设计值 Nvb： 30.73KN False！"}};
+  Inputs in = kneeJoint();
+  in.boltSize = " M24";
+  in.Joint_Grade109 = false;
+  in.slipFactor = "0.45";
+  for (const auto& [shear, passes, says] : cases) {
+    in.shear = shear;
+    const JointCheck check = checked(in);
+    EXPECT_EQ(check.passes(), passes) << says;
+    EXPECT_THAT(messageOf(check).text, HasSubstr(says));
+  }
+}
+
 Message sizeWarning(const char* box) { return notice(std::string(box) + " 不应 ≤ 0 "); }
 
 // A box that holds no number, a size that is none, and sizes that contradict one another: each is
@@ -383,8 +405,9 @@ TEST(JointReport, SpliceOfTenRowsListsEverySpanAndNoPanelZone) {
   EXPECT_THAT(report, Not(HasSubstr("τ = ")));
   in.Joint_BeamColumn = true;
   in.tc = 6;
-  EXPECT_THAT(reportText({}, "", in, checked(in)),
-              HasSubstr("（n-螺栓排数）\r          τ = 1.2E6* M / (db * dc * tc)\r          t = "));
+  EXPECT_THAT(
+      reportText({}, "", in, checked(in)),
+      HasSubstr("（n-螺栓排数）\r          τ = 1.2E6* |M| / (db * dc * tc)\r          t = "));
 }
 
 }  // namespace

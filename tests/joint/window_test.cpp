@@ -183,10 +183,10 @@ TEST_F(JointWindow, ReportSetsOutACurrentCheck) {
       "          τ--节点域剪应力    Nv-单个螺栓承受的剪力",
       "          efh-最外排螺栓至螺栓群形心距离",
       "          ∑ef2-每排螺栓至螺栓群形心距离的平方和",
-      "          Nt = 1000 * M * efh / (2 * ∑ef2)",
+      "          Nt = 1000 * |M| * efh / (2 * ∑ef2)",
       "          Nvb = 0.9 * μ * (P - 1.25 * Nt)",
-      "          Nv = 0.5 * V / n  （n-螺栓排数）",
-      "          τ = 1.2E6* M / (db * dc * tc)",
+      "          Nv = 0.5 * |V| / n  （n-螺栓排数）",
+      "          τ = 1.2E6* |M| / (db * dc * tc)",
       // (6000 · 50 · 61 · 79.28 / ((61 · 220 + 2 · 50 · 111) · 205))^0.5 = 16.989
       "          t = (6000 * ef * ew * Nt /((ew*b + 2*ef*(ef+ew))*f))^0.5  （两边支承，f = 205 N/mm2）",
       "          Nt: 79.28  KN     Nv: 1.87  KN",
@@ -205,6 +205,45 @@ TEST_F(JointWindow, ReportSetsOutACurrentCheck) {
   type("Text23", "8");
   click("Command4");
   EXPECT_EQ(messages().back(), guard.front());
+}
+
+// A reversed moment and shear load the bolts and the panel by their sizes, and the formulas say so:
+// 1000 · 90 · 225 / (2 · 127700) = 79.287, cut to 79.28; 0.5 · 15 / 4 = 1.875, cut to 1.87;
+// 1.2E6 · 90 / (400 · 400 · 6) = 112.5; the plate as for the opening joint.
+TEST_F(JointWindow, ReportOfReversedForcesPrintsTheirSizesBesideFormulasThatTakeThem) {
+  type("Text21", "-90");
+  type("Text22", "-15");
+  click("Command2");
+  ASSERT_EQ(messages().size(), 1U);
+  EXPECT_EQ(results(), (Texts{"79.28", "155", "1.87", "17.6", "112.5", "16.9"}));
+  pickFile(path("reversed.doc"));
+  click("Command4");
+  const Texts lines = reportLines("reversed.doc");
+  ASSERT_GE(lines.size(), 19U);
+  EXPECT_EQ(
+      Texts(lines.end() - 19, lines.end()),
+      (Texts{
+          "          弯矩  M：-90  KN.M          剪力  V：-15  KN",
+          "   五、验算结果：",
+          "          t--端板所需厚度   Nt-一个高强螺栓的拉力设计值",
+          "          τ--节点域剪应力    Nv-单个螺栓承受的剪力",
+          "          efh-最外排螺栓至螺栓群形心距离",
+          "          ∑ef2-每排螺栓至螺栓群形心距离的平方和",
+          "          Nt = 1000 * |M| * efh / (2 * ∑ef2)",
+          "          Nvb = 0.9 * μ * (P - 1.25 * Nt)",
+          "          Nv = 0.5 * |V| / n  （n-螺栓排数）",
+          "          τ = 1.2E6* |M| / (db * dc * tc)",
+          "          t = (6000 * ef * ew * Nt /((ew*b + 2*ef*(ef+ew))*f))^0.5  （两边支承，f = "
+          "205 N/mm2）",
+          "          Nt: 79.28  KN     Nv: 1.87  KN",
+          "          t≥ 16.9  mm",
+          "     受力最大螺栓承受拉力值  Nt： 79.28KN < 设计预拉力  0.8*P： 124KN OK！",
+          "单个螺栓承受的剪力 Nv：   1.87KN < 抗剪承载力设计值 Nvb： 17.6KN OK！",
+          "节点域腹板剪应力  τ： 112.5N/mm2 <  腹板钢材抗剪强度设计值 fv： 125N/mm2 OK！",
+          "端板所需厚度 t≥ 16.9  mm ",
+          "     验算通过！",
+          "-----------------------brakon之拼接节点设计-----------------------",
+      }));
 }
 
 TEST_F(JointWindow, RecordKeepsEveryFieldAndTheAsymmetricArrangement) {
@@ -275,14 +314,36 @@ TEST_F(JointWindow, RefusesContradictoryInputsHoweverTheyCome) {
       {size("db"), {{{"Text27", "0", 23}}, {{"Text27", "-400", 23}}}},
       {size("dc"), {{{"Text28", "0", 24}}}},
       {size("tc"), {{{"Text29", "0", 25}}, {{"Text29", "-6", 25}}}},
+      // Just above the largest factor, whose taking is tested beside.
       {notice("摩擦面抗滑移系数应大于 0 且不大于 0.55！"),
-       {{{"Combo3", "0", 30}}, {{"Combo3", "-0.35", 30}}, {{"Combo3", "1.5", 30}}}},
+       {{{"Combo3", "0", 30}},
+        {{"Combo3", "-0.35", 30}},
+        {{"Combo3", "0.5501", 30}},
+        {{"Combo3", "0.56", 30}},
+        {{"Combo3", "1.5", 30}}}},
       // Two columns of bolts 2 · 61 + 6 = 128 apart on a plate 100 wide.
       {notice("两列螺栓的间距 2*ew+tw 应小于端板宽度 b！"), {{{"Text16", "100", 19}}}},
       // Rows 60 + 60 + 1950 mm from flange to flange, at the end of a beam 400 deep.
       {notice("两翼缘之间的螺栓位置尺寸之和不应大于梁端高度 db！"), {{{"Text9", "1950", 12}}}},
   };
   for (const auto& [refusal, table] : named) expectRefusedEveryWay(kJointTool, table, refusal);
+}
+
+// The largest slip factor is taken however it is written and however it comes. With it the bolt
+// resists 0.9 · 0.55 · (155 − 1.25 · 79.28) = 27.6705 kN, cut to 27.67; the rest is as for 0.35.
+TEST_F(JointWindow, TakesTheLargestSlipFactorHoweverItComes) {
+  const Message verdict{
+      "受力最大螺栓承受拉力值  Nt： 79.28KN < 设计预拉力  0.8*P： 124KN OK！\r"
+      "单个螺栓承受的剪力 Nv：   1.87KN < 抗剪承载力设计值 Nvb： 27.67KN OK！\r"
+      "节点域腹板剪应力  τ： 112.5N/mm2 <  腹板钢材抗剪强度设计值 fv： 125N/mm2 OK！\r"
+      "端板所需厚度 t≥ 16.9  mm \r",
+      Icon::Exclamation, "验算结果"};
+  expectJudgedEveryWay(kJointTool,
+                       {{{"Combo3", "0.55", 30}},
+                        {{"Combo3", " 0.55", 30}},
+                        {{"Combo3", "0.550", 30}},
+                        {{"Combo3", "0.5500", 30}}},
+                       {verdict}, {"79.28", "155", "1.87", "27.67", "112.5", "16.9"});
 }
 
 // Five rows laid out unevenly, from a record: they turn about their centroid, 290 from the top row,

@@ -13,9 +13,8 @@ std::string withField(const std::string& record, int field, std::string_view tex
   return record.substr(0, start) + std::string(text) + record.substr(end);
 }
 
-void WindowTest::expectRefusedEveryWay(const CheckingTool& tool,
-                                       const std::vector<Contradiction>& table,
-                                       const Message& refusal) {
+void WindowTest::checkEveryWay(const CheckingTool& tool, const std::vector<Contradiction>& table,
+                               const std::function<void()>& expect) {
   // The record of sound inputs is saved from a fresh window, not from what a table before left.
   if (window_ != nullptr) window().close();
   use(tool.open());
@@ -42,7 +41,7 @@ void WindowTest::expectRefusedEveryWay(const CheckingTool& tool,
       const std::array<const char*, 3> ways{"typed", "entered", "opened"};
       SCOPED_TRACE(inputs.back().control + " holds \"" + inputs.back().text + "\", " +
                    ways.at(static_cast<std::size_t>(way)));
-      // Afresh, with a verdict on show that the refusal must take away.
+      // Afresh, with a verdict on show that the check must replace.
       window().close();
       use(tool.open());
       click(tool.check);
@@ -65,7 +64,7 @@ void WindowTest::expectRefusedEveryWay(const CheckingTool& tool,
           for (const Entry& entry : inputs) {
             if (entry.field > 0) record = withField(record, entry.field, entry.text);
           }
-          pickFile(writeText("contradiction.brk", record));
+          pickFile(writeText("given.brk", record));
           click(tool.reopen);
           EXPECT_EQ(messages(), Messages{}) << "not opened";
           for (const Entry& entry : inputs) {
@@ -77,16 +76,35 @@ void WindowTest::expectRefusedEveryWay(const CheckingTool& tool,
           break;
         }
       }
-      EXPECT_EQ(messages(), Messages{refusal});
-      for (const std::string& result : tool.results) EXPECT_EQ(text(result), "") << result;
-      if (tool.report.empty()) continue;
-      pickFile(path("refused.doc"));
-      click(tool.report);
-      files_.clear();  // a refused report asks for no file
-      std::ignore = messages();
-      EXPECT_FALSE(std::filesystem::exists(path("refused.doc")));
+      expect();
     }
   }
+}
+
+void WindowTest::expectRefusedEveryWay(const CheckingTool& tool,
+                                       const std::vector<Contradiction>& table,
+                                       const Message& refusal) {
+  checkEveryWay(tool, table, [&] {
+    EXPECT_EQ(messages(), Messages{refusal});
+    for (const std::string& result : tool.results) EXPECT_EQ(text(result), "") << result;
+    if (tool.report.empty()) return;
+    pickFile(path("refused.doc"));
+    click(tool.report);
+    files_.clear();  // a refused report asks for no file
+    std::ignore = messages();
+    EXPECT_FALSE(std::filesystem::exists(path("refused.doc")));
+  });
+}
+
+void WindowTest::expectJudgedEveryWay(const CheckingTool& tool,
+                                      const std::vector<Contradiction>& table,
+                                      const Messages& verdict, const Texts& results) {
+  checkEveryWay(tool, table, [&] {
+    EXPECT_EQ(messages(), verdict);
+    Texts shown;
+    for (const std::string& result : tool.results) shown.push_back(text(result));
+    EXPECT_EQ(shown, results);
+  });
 }
 
 }  // namespace kit

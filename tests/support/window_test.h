@@ -38,7 +38,7 @@ struct Entry {
   int field;
   bool chosen = false;
 };
-// Inputs that together make a design no check can judge.
+// Inputs given together: in a table of refusals, ones that make a design no check can judge.
 using Contradiction = std::vector<Entry>;
 
 // A tool window with a check, a report and a record, by the names of its controls; a tool
@@ -132,12 +132,20 @@ class WindowTest : public testing::Test, private QObject {
   // verdict shown before: no result stays on show and no report is written.
   void expectRefusedEveryWay(const CheckingTool& tool, const std::vector<Contradiction>& table,
                              const Message& refusal = badInput());
+  // The same three ways for inputs that the check must judge: each way it shows `verdict` and
+  // then the tool's results read `results`.
+  void expectJudgedEveryWay(const CheckingTool& tool, const std::vector<Contradiction>& table,
+                            const Messages& verdict, const Texts& results);
 
   // Opens damaged copies of a good record: each changes nothing, or opens and can be checked.
   void tryDamagedRecords(std::string_view saveButton, std::string_view openButton,
                          std::string_view checkButton);
 
  private:
+  // Gives each set of inputs to a fresh window of the tool, with a verdict on show, in each way,
+  // and runs `expect` after each.
+  void checkEveryWay(const CheckingTool& tool, const std::vector<Contradiction>& table,
+                     const std::function<void()>& expect);
   bool eventFilter(QObject* watched, QEvent* event) override;
   void expectOnlyNumbersOnShow();
 

@@ -67,8 +67,9 @@ std::optional<Message> contradiction(const Inputs& in, int rows) {
   return std::nullopt;
 }
 
-// Why the inputs describe no joint, or nothing.
-std::optional<Message> refusalOf(const Inputs& in, int rows, double mu) {
+// Why the inputs describe no joint, or nothing. μ stays in the single precision the joint holds it
+// in, and meets its limit in that precision.
+std::optional<Message> refusalOf(const Inputs& in, int rows, float mu) {
   if (!allNumbers(in, rows) || !allFinite(mu)) return badInput();
   if (std::optional<Message> refusal = sizeThatIsNone(in)) return refusal;
   // A plate without a stiffener has bs 0, and one stiffened everywhere a 0.

@@ -35,8 +35,12 @@ struct JointCheck {
   bool webNeedsStiffening;         // advice: it does not fail the joint
 
   [[nodiscard]] double tensionLimit() const { return 0.8 * P; }
+  // In the single precision of Nvb, in which a shear equal to it shows as equal.
+  [[nodiscard]] bool shearPasses() const { return static_cast<float>(Nv) <= Nvb; }
   [[nodiscard]] bool panelFails() const { return panel && !panel->passes(); }
-  [[nodiscard]] bool passes() const { return Nt <= tensionLimit() && Nv <= Nvb && !panelFails(); }
+  [[nodiscard]] bool passes() const {
+    return Nt <= tensionLimit() && shearPasses() && !panelFails();
+  }
 };
 
 // The check, or the message that refuses it.

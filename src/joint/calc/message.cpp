@@ -5,12 +5,14 @@
 namespace kit::joint {
 namespace {
 
-// Value and limit keep their own precision, which decides the digits shown.
+// Value and limit keep their own precision, which decides the digits shown. The value is set
+// against the limit in the limit's precision, in which a value shown equal to it is equal.
 std::string comparison(const std::string& caption, auto value, const std::string& limitCaption,
                        auto limit, const std::string& unit) {
-  const char* sign = value > limit ? " > " : value < limit ? " < " : " = ";
+  const auto compared = static_cast<decltype(limit)>(value);
+  const char* sign = compared > limit ? " > " : compared < limit ? " < " : " = ";
   return caption + Num_SignText(value) + unit + sign + limitCaption + Num_SignText(limit) + unit +
-         (value > limit ? " False！" : " OK！") + '\r';
+         (compared > limit ? " False！" : " OK！") + '\r';
 }
 
 }  // namespace

@@ -94,11 +94,12 @@ std::string reportText(const Names& names, const std::string& dateTime, const In
       reportItem("τ--节点域剪应力    Nv-单个螺栓承受的剪力"),
       reportItem("efh-最外排螺栓至螺栓群形心距离"),
       reportItem("∑ef2-每排螺栓至螺栓群形心距离的平方和"),
-      reportItem("Nt = 1000 * M * efh / (2 * ∑ef2)"),
+      // The bolts and the panel take a reversed moment or shear by its size.
+      reportItem("Nt = 1000 * |M| * efh / (2 * ∑ef2)"),
       reportItem("Nvb = 0.9 * μ * (P - 1.25 * Nt)"),
-      reportItem("Nv = 0.5 * V / n  （n-螺栓排数）"),
+      reportItem("Nv = 0.5 * |V| / n  （n-螺栓排数）"),
       // A splice has no panel zone to check.
-      check.panel ? joinLines({reportItem("τ = 1.2E6* M / (db * dc * tc)"),
+      check.panel ? joinLines({reportItem("τ = 1.2E6* |M| / (db * dc * tc)"),
                                reportItem(plateFormula(check))})
                   : reportItem(plateFormula(check)),
       reportItem("Nt:" + Num_SignText(check.Nt) + "  KN     Nv:" + Num_SignText(check.Nv) + "  KN"),
