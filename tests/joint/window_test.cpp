@@ -140,6 +140,29 @@ TEST_F(JointWindow, AWarningThatAnswersTheCheckEmptiesTheResults) {
   }
 }
 
+// The results of the opening joint as its report sets them out, from their heading to the end.
+const Texts kOpeningResults{
+    "   五、验算结果：",
+    "          t--端板所需厚度   Nt-一个高强螺栓的拉力设计值",
+    "          τ--节点域剪应力    Nv-单个螺栓承受的剪力",
+    "          efh-最外排螺栓至螺栓群形心距离",
+    "          ∑ef2-每排螺栓至螺栓群形心距离的平方和",
+    "          Nt = 1000 * |M| * efh / (2 * ∑ef2)",
+    "          Nvb = 0.9 * μ * (P - 1.25 * Nt)",
+    "          Nv = 0.5 * |V| / n  （n-螺栓排数）",
+    "          τ = 1.2E6* |M| / (db * dc * tc)",
+    // (6000 · 50 · 61 · 79.28 / ((61 · 220 + 2 · 50 · 111) · 205))^0.5 = 16.989
+    "          t = (6000 * ef * ew * Nt /((ew*b + 2*ef*(ef+ew))*f))^0.5  （两边支承，f = 205 N/mm2）",
+    "          Nt: 79.28  KN     Nv: 1.87  KN",
+    "          t≥ 16.9  mm",
+    "     受力最大螺栓承受拉力值  Nt： 79.28KN < 设计预拉力  0.8*P： 124KN OK！",
+    "单个螺栓承受的剪力 Nv：   1.87KN < 抗剪承载力设计值 Nvb： 17.6KN OK！",
+    "节点域腹板剪应力  τ： 112.5N/mm2 <  腹板钢材抗剪强度设计值 fv： 125N/mm2 OK！",
+    "端板所需厚度 t≥ 16.9  mm ",
+    "     验算通过！",
+    "-----------------------brakon之拼接节点设计-----------------------",
+};
+
 TEST_F(JointWindow, ReportSetsOutACurrentCheck) {
   const Messages guard{notice(" 节点尚未进行验算！")};
   click("Command4");
@@ -153,7 +176,7 @@ TEST_F(JointWindow, ReportSetsOutACurrentCheck) {
   EXPECT_THAT(lines.at(2),
               testing::MatchesRegex(" {5}工程名称：工程一 {8}节点号：节点2 {8}[-0-9]+ [:0-9]+"));
   lines.erase(lines.begin() + 2);
-  const Texts expected{
+  Texts expected{
       "                              拼接节点设计",
       std::string(75, '-'),
       "   一、节点连接类型：     梁柱连接",
@@ -178,26 +201,8 @@ TEST_F(JointWindow, ReportSetsOutACurrentCheck) {
       "          摩擦面抗滑移系数： 0.35      连接构件材质：Q235",
       "   四、节点内力：",
       "          弯矩  M： 90  KN.M          剪力  V： 15  KN",
-      "   五、验算结果：",
-      "          t--端板所需厚度   Nt-一个高强螺栓的拉力设计值",
-      "          τ--节点域剪应力    Nv-单个螺栓承受的剪力",
-      "          efh-最外排螺栓至螺栓群形心距离",
-      "          ∑ef2-每排螺栓至螺栓群形心距离的平方和",
-      "          Nt = 1000 * |M| * efh / (2 * ∑ef2)",
-      "          Nvb = 0.9 * μ * (P - 1.25 * Nt)",
-      "          Nv = 0.5 * |V| / n  （n-螺栓排数）",
-      "          τ = 1.2E6* |M| / (db * dc * tc)",
-      // (6000 · 50 · 61 · 79.28 / ((61 · 220 + 2 · 50 · 111) · 205))^0.5 = 16.989
-      "          t = (6000 * ef * ew * Nt /((ew*b + 2*ef*(ef+ew))*f))^0.5  （两边支承，f = 205 N/mm2）",
-      "          Nt: 79.28  KN     Nv: 1.87  KN",
-      "          t≥ 16.9  mm",
-      "     受力最大螺栓承受拉力值  Nt： 79.28KN < 设计预拉力  0.8*P： 124KN OK！",
-      "单个螺栓承受的剪力 Nv：   1.87KN < 抗剪承载力设计值 Nvb： 17.6KN OK！",
-      "节点域腹板剪应力  τ： 112.5N/mm2 <  腹板钢材抗剪强度设计值 fv： 125N/mm2 OK！",
-      "端板所需厚度 t≥ 16.9  mm ",
-      "     验算通过！",
-      "-----------------------brakon之拼接节点设计-----------------------",
   };
+  expected.insert(expected.end(), kOpeningResults.begin(), kOpeningResults.end());
   EXPECT_EQ(lines, expected);
   EXPECT_EQ(text("Label37"), path("report.doc"));
   expectTidy("joint_reported");
@@ -219,31 +224,11 @@ TEST_F(JointWindow, ReportOfReversedForcesPrintsTheirSizesBesideFormulasThatTake
   pickFile(path("reversed.doc"));
   click("Command4");
   const Texts lines = reportLines("reversed.doc");
-  ASSERT_GE(lines.size(), 19U);
-  EXPECT_EQ(
-      Texts(lines.end() - 19, lines.end()),
-      (Texts{
-          "          弯矩  M：-90  KN.M          剪力  V：-15  KN",
-          "   五、验算结果：",
-          "          t--端板所需厚度   Nt-一个高强螺栓的拉力设计值",
-          "          τ--节点域剪应力    Nv-单个螺栓承受的剪力",
-          "          efh-最外排螺栓至螺栓群形心距离",
-          "          ∑ef2-每排螺栓至螺栓群形心距离的平方和",
-          "          Nt = 1000 * |M| * efh / (2 * ∑ef2)",
-          "          Nvb = 0.9 * μ * (P - 1.25 * Nt)",
-          "          Nv = 0.5 * |V| / n  （n-螺栓排数）",
-          "          τ = 1.2E6* |M| / (db * dc * tc)",
-          "          t = (6000 * ef * ew * Nt /((ew*b + 2*ef*(ef+ew))*f))^0.5  （两边支承，f = "
-          "205 N/mm2）",
-          "          Nt: 79.28  KN     Nv: 1.87  KN",
-          "          t≥ 16.9  mm",
-          "     受力最大螺栓承受拉力值  Nt： 79.28KN < 设计预拉力  0.8*P： 124KN OK！",
-          "单个螺栓承受的剪力 Nv：   1.87KN < 抗剪承载力设计值 Nvb： 17.6KN OK！",
-          "节点域腹板剪应力  τ： 112.5N/mm2 <  腹板钢材抗剪强度设计值 fv： 125N/mm2 OK！",
-          "端板所需厚度 t≥ 16.9  mm ",
-          "     验算通过！",
-          "-----------------------brakon之拼接节点设计-----------------------",
-      }));
+  ASSERT_GE(lines.size(), kOpeningResults.size() + 1);
+  Texts expected{"          弯矩  M：-90  KN.M          剪力  V：-15  KN"};
+  expected.insert(expected.end(), kOpeningResults.begin(), kOpeningResults.end());
+  EXPECT_EQ(Texts(lines.end() - static_cast<std::ptrdiff_t>(expected.size()), lines.end()),
+            expected);
 }
 
 TEST_F(JointWindow, RecordKeepsEveryFieldAndTheAsymmetricArrangement) {
